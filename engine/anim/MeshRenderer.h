@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace hs {
+
+// Surface settings of a mesh; "_MainTex" offset scrolls a texture (belts, tracks).
+struct Material {
+  glm::vec4 color{0.8f, 0.8f, 0.8f, 1.0f};
+  std::string texture;  // procedural texture name ("", "checker", "stripes", "asphalt", ...)
+  glm::vec2 mainTextureOffset{0.0f};
+  glm::vec2 mainTextureScale{1.0f};
+  float metallic = 0.0f;
+  float smoothness = 0.2f;
+  bool transparent = false;
+};
+
+// A primitive shape drawn at its object's transform.
+class MeshRenderer : public Component {
+public:
+  std::string shape = "box";  // box, sphere, cylinder, capsule, plane, cone
+  glm::vec3 size{1.0f};
+  Material material;
+  bool castShadows = true;
+
+  glm::vec4 color() const { return material.color; }
+  void setColor(glm::vec4 c) { material.color = c; }
+  void setTextureOffset(const std::string& property, glm::vec2 offset);
+  glm::vec2 textureOffset(const std::string& property) const;
+};
+
+}  // namespace hs
