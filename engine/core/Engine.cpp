@@ -179,13 +179,17 @@ void Engine::destroy(GameObject* object, float delaySeconds) {
   if (object->isPendingDestroy()) return;
   object->markPendingDestroy();
   pendingDestroy_.push_back(object);
-  if (!inFrame_) flushDestroyed();
+  if (!inFrame_ && busy_ == 0) flushDestroyed();
 }
 
 void Engine::destroy(Component* component) {
   if (!component || component->isDestroyed()) return;
   pendingComponentDestroy_.push_back(component);
-  if (!inFrame_) flushDestroyed();
+  if (!inFrame_ && busy_ == 0) flushDestroyed();
+}
+
+void Engine::leaveBusy() {
+  if (--busy_ == 0 && !inFrame_) flushDestroyed();
 }
 
 void Engine::destroyComponentNow(Component* c) {

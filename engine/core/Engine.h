@@ -20,6 +20,10 @@ public:
   // One frame of `realSeconds` (the caller's clock; headless runs pass 1/60).
   void tick(float realSeconds);
   bool inFrame() const { return inFrame_; }
+  // Brackets activation passes: objects destroyed inside one are torn down
+  // when the outermost pass ends, never under the loop that visits them.
+  void enterBusy() { ++busy_; }
+  void leaveBusy();
 
   // Systems that step with physics (after every component's fixedUpdate) or
   // once per frame before / after the components' update.
@@ -90,6 +94,7 @@ private:
   int nextHookId_ = 1;
   double fixedAccumulator_ = 0.0;
   bool inFrame_ = false;
+  int busy_ = 0;
 };
 
 // Destroys an object (with its children) at the end of the frame, or after

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace hs {
@@ -26,6 +27,7 @@ void GameObject::setActive(bool active) {
 
 void GameObject::refreshActivation() {
   if (destroyed_) return;
+  Engine::get().enterBusy();
   // Copies: a component's awake may add components or children.
   std::vector<Component*> comps;
   for (auto& c : components_) comps.push_back(c.get());
@@ -33,6 +35,7 @@ void GameObject::refreshActivation() {
   std::vector<GameObject*> kids;
   for (auto& k : children_) kids.push_back(k.get());
   for (GameObject* k : kids) k->refreshActivation();
+  Engine::get().leaveBusy();
 }
 
 Scene* GameObject::scene() const {
