@@ -27,6 +27,12 @@ void EventBinding::invoke(const Json& eventValue) const {
   if (!t || t->isDestroyed()) return fail(*this, "target object is missing");
   auto dot = operation.find('.');
   if (dot == std::string::npos) return fail(*this, "operation is not \"Class.Operation\"");
+  // Layouts also switch objects on and off directly, without a component.
+  if (std::string_view(operation).substr(0, dot) == "GameObject") {
+    if (std::string_view(operation).substr(dot + 1) != "SetActive") return fail(*this, "no such operation");
+    t->setActive(argFromJson<bool>(hasArg ? arg : eventValue));
+    return;
+  }
   const TypeInfo* type = TypeRegistry::find(std::string_view(operation).substr(0, dot));
   if (!type) return fail(*this, "no such component type");
   Component* c = firstOfType(*t, *type);

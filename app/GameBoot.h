@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hs {
+
+// What the command line asks for.
+struct LaunchOptions {
+  bool headless = false;
+  std::string dataDir;
+  std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
+  std::string script;
+  std::string screenshot;
+  double screenshotAfter = 0.0;
+  bool help = false;
+};
+
+// Throws std::invalid_argument with a readable message on a bad command line.
+LaunchOptions parseLaunchOptions(int argc, char** argv);
+std::string launchUsage();
+
+// Configuration, data folder, settings store and services, as every run needs them.
+bool bootGame(const LaunchOptions& options);
+// The scene the game starts at (configuration "startup.scene").
+void loadStartScene();
+// Runs console commands from the script (or standard input) until the end or `quit`.
+int runConsole(const LaunchOptions& options);
+void shutdownGame();
+
+}  // namespace hs

@@ -1,0 +1,193 @@
+#include "game/mission/GamePlayScript.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/services/Analytics.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/ChoicemodeSelection.h"
+#include "game/state/DatabaseManager.h"
+#include "game/state/SoundManager.h"
+
+using hs::SettingsStore;
+
+std::string missionClockText(float seconds) {
+  int t = static_cast<int>(seconds);  // truncates toward zero
+  int m = t / 60, s = t % 60;
+  return std::to_string(m) + (s < 10 ? " : 0" : " : ") + std::to_string(s);
+}
+
+std::string GamePlayScript::progressionName() {
+  return ChoicemodeSelection::choiceModeName + "Level " + std::to_string(DatabaseManager::GetLevelNo());
+}
+
+void GamePlayScript::awake() {
+  instance = this;
+  hs::Time::setTimeScale(1.0f);
+}
+
+void GamePlayScript::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GamePlayScript::onDisable() {
+  if (SoundManager* sm = SoundManager::Instance(); sm && sm->MainMenuSound)
+    sm->MainMenuSound->volume = SettingsStore::getFloat("sound", 0.0f);
+}
+
+void GamePlayScript::start() {
+  hs::Analytics::progression(hs::Analytics::ProgressionStatus::Start, progressionName());
+  count = 0;
+  setText(objectsCounter, "0");
+  float listener = SettingsStore::getFloat("sound", 0.0f);
+  hs::AudioListener::setVolume(listener);
+  if (SoundManager* sm = SoundManager::Instance(); sm && sm->MainMenuSound && !sm->MainMenuSound->isPlaying()) {
+    sm->MainMenuSound->play();
+    sm->MainMenuSound->volume = std::max(0.0f, listener - 0.8f);
+  }
+  GameStart = false;
+  GameComplete = false;
+  isPressureBrake = false;
+  sandCount = 0;
+  int n = DatabaseManager::GetLevelNo();
+  setText(levelText, "Level" + std::to_string(n));
+  if (n < 1 || n > static_cast<int>(LevelTime.size())) {
+    // Without a time for the level there is no mission to run; the clock stays stopped.
+    hs::Log::error("Level " + std::to_string(n) + " of " + ChoicemodeSelection::choiceModeName +
+                   " has no level time; the mission is not started");
+    levelReady_ = false;
+    return;
+  }
+  levelReady_ = true;
+  currentLevel = n - 1;
+  currentTime = totalTime = LevelTime[n - 1];
+  setText(TimeText, missionClockText(currentTime));
+}
+
+void GamePlayScript::GameStartFun() {
+  if (!levelReady_) return;
+  GameStart = true;
+  hs::Time::setTimeScale(1.0f);
+  show(Controls, true);
+}
+
+void GamePlayScript::update() {
+  if (GameStart && !GameComplete && currentTime > 0.0f) {
+    currentTime -= hs::Time::deltaTime();
+    setText(TimeText, missionClockText(currentTime));
+    if (currentTime <= 60.0f && !lessTime) {
+      lessTime = true;
+      ShowTimeUpDialouge();
+    }
+  } else if (GameStart && !GameComplete) {
+    ShowGameOver();
+    GameComplete = true;
+  }
+  if (hs::Input::getKeyDown("J")) ShowGameComplete();
+}
+
+void GamePlayScript::deactivateSoundObjects() {
+  for (hs::GameObject* o : hs::SceneManager::findGameObjectsWithTag("mysounds")) o->setActive(false);
+}
+
+void GamePlayScript::ShowGameOver() {
+  hs::Analytics::progression(hs::Analytics::ProgressionStatus::Fail, progressionName());
+  deactivateSoundObjects();
+  if (SoundManager* sm = SoundManager::Instance()) {
+    if (sm->MainMenuSound) sm->MainMenuSound->stop();
+    sm->PlaySfx(sm->failedClip);
+    if (sm->CutterSound) sm->CutterSound->stop();
+  }
+  show(failedImg, true);
+  GameComplete = true;
+  show(Controls, false);
+  invoke("ShowAdGameOver", 1.0f);
+}
+
+void GamePlayScript::ShowAdGameOver() { invoke("GameOverFun", 2.0f); }
+
+void GamePlayScript::GameOverFun() {
+  show(failedImg, false);
+  show(FailDialog, true);
+}
+
+void GamePlayScript::freezeVehicle() {}
+
+void GamePlayScript::ShowGameComplete() {
+  SettingsStore::setInt("LevelStars", 1);
+  freezeVehicle();
+  if (GameCompleteSound) GameCompleteSound->play();
+  show(TimeUpDialouge, false);
+  deactivateSoundObjects();
+  show(Controls, false);
+  if (SoundManager* sm = SoundManager::Instance()) {
+    if (sm->MainMenuSound) sm->MainMenuSound->stop();
+    if (sm->CutterSound) sm->CutterSound->stop();
+  }
+  GameComplete = true;
+  show(Map, false);
+  show(MapCam, false);
+  invoke("ActiveCompleteImg", 3.0f);
+  payReward();
+  hs::Analytics::progression(hs::Analytics::ProgressionStatus::Complete, progressionName());
+  if (ChoicemodeSelection::ischoicemode) advanceProgress();
+}
+
+void GamePlayScript::payReward() {
+  int e = static_cast<int>(totalTime - currentTime);
+  setText(CashText, "2000");
+  setText(CompleteTimeText, std::to_string(e));
+  totalCoins = e + 2000;
+  setText(TotalCoinsText, std::to_string(totalCoins));
+  DatabaseManager::SetCash(totalCoins);
+}
+
+void GamePlayScript::advanceProgress() {
+  const std::string& mode = ChoicemodeSelection::choiceModeName;
+  totalLevels = SettingsStore::getInt("T_Levels" + mode, 1);
+  currentLevel = DatabaseManager::GetLevelNo();
+  if (currentLevel != totalLevels) return;
+  if (mode == "FirstMode" && totalLevels == 10) SettingsStore::setInt("SecondModeUnlcoked", 1);
+  if (mode == "SecondMode" && totalLevels == 10) SettingsStore::setInt("ThirdModeUnlcoked", 1);
+  if (currentLevel != ChoicemodeSelection::totalLevelCount) {
+    totalLevels += 1;
+    SettingsStore::setInt("T_Levels" + mode, totalLevels);
+  }
+}
+
+void GamePlayScript::ActiveCompleteImg() {
+  show(completeImg, true);
+  invoke("ActiveFinalPoint", 2.0f);
+}
+
+void GamePlayScript::ActiveFinalPoint() {
+  show(FinalPoint, true);
+  show(CarCam, false);
+  show(completeImg, false);
+  show(ContinueBtn, true);
+}
+
+void GamePlayScript::ShowAdGameComplete() { invoke("GameCompleteFun", 1.0f); }
+
+void GamePlayScript::GameCompleteFun() {
+  show(CompleteDialog, true);
+  show(completeImg, false);
+}
+
+void GamePlayScript::CheckCount() {
+  count += 1;
+  setText(objectsCounter, std::to_string(count));
+  if (count == TotalCount) ShowGameComplete();
+}
+
+void GamePlayScript::setText(const TextRef& text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+void GamePlayScript::show(const ObjectRef& object, bool visible) {
+  if (object) object->setActive(visible);
+}

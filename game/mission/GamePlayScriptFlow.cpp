@@ -1,0 +1,118 @@
+// The mission controller's dialogs: time-up extensions, video rewards, pause
+// and the scene changes out of the mission.
+#include "engine/audio/AudioListener.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/ChoicemodeSelection.h"
+#include "game/mission/GamePlayScript.h"
+#include "game/state/DatabaseManager.h"
+#include "game/state/PrefsManger.h"
+#include "game/state/SoundManager.h"
+
+using hs::SettingsStore;
+
+void GamePlayScript::Add10Minutes() {
+  int c = SettingsStore::getInt("Cash", 0);
+  if (c < 500) {
+    startRoutine(NoCashRoutine());
+    return;
+  }
+  SettingsStore::setInt("Cash", c - 500);
+  setText(CashText, std::to_string(c - 500));
+  currentTime += 300.0f;
+  show(TimeUpDialouge, false);
+  lessTime = false;
+}
+
+hs::Routine GamePlayScript::NoCashRoutine() {
+  show(NoCashimage, true);
+  co_await hs::WaitForSeconds{1.5};
+  show(NoCashimage, false);
+}
+
+void GamePlayScript::Add10MintsOnVideo() {
+  currentTime += 300.0f;
+  show(TimeUpDialouge, false);
+  lessTime = false;
+}
+
+void GamePlayScript::ShowTimeUpGameOver() {
+  show(TimeUpDialouge, false);
+  ShowGameOver();
+}
+
+void GamePlayScript::ShowTimeUpDialouge() { show(TimeUpDialouge, true); }
+
+void GamePlayScript::FillerFun(float val) {
+  if (timeUpbar) timeUpbar->setFillAmount(val);
+}
+
+void GamePlayScript::DoubleCashReward() {
+  if (doubleCoins) doubleCoins->interactable = false;
+  setText(TotalCoinsText, std::to_string(2 * totalCoins));
+  DatabaseManager::SetCash(totalCoins);
+}
+
+void GamePlayScript::SkipLevelOnVideo() {
+  const std::string key = "T_Levels" + ChoicemodeSelection::choiceModeName;
+  totalLevels = SettingsStore::getInt(key, 1);
+  int n = DatabaseManager::GetLevelNo();
+  currentLevel = n;
+  if (n <= 10 && n == totalLevels) {
+    totalLevels = n + 1;
+    SettingsStore::setInt(key, totalLevels);
+  }
+  NextClicked();
+}
+
+void GamePlayScript::UnlockVehicleOnRewardedVideo() {
+  SettingsStore::setInt("Vehicle5Status", 1);
+  PrefsManger::SetVehicleStatus(5, 1);
+  if (OnProWatchVideoVehicle.hasSubscribers()) OnProWatchVideoVehicle.raise();
+}
+
+hs::Routine GamePlayScript::LoadNextScene(std::string levelName) {
+  show(Loading, true);
+  co_await hs::WaitForSeconds{2.0};
+  hs::SceneManager::loadScene(levelName);
+}
+
+void GamePlayScript::NextClicked() {
+  int n = DatabaseManager::GetLevelNo() + 1;
+  currentLevel = n;
+  DatabaseManager::SetLevelNo(n, ChoicemodeSelection::choiceModeName);
+  if (ChoicemodeSelection::choiceModeName == "ThirdMode" && totalLevels == 10) {
+    ChoicemodeSelection::ischoicemode = false;
+    startRoutine(LoadNextScene("MainMenu"));
+  } else if (n > ChoicemodeSelection::totalLevelCount) {
+    ChoicemodeSelection::ischoicemode = false;
+    startRoutine(LoadNextScene("LevelSelection"));
+  } else {
+    ChoicemodeSelection::ischoicemode = true;
+    startRoutine(LoadNextScene("GamePlay"));
+  }
+}
+
+void GamePlayScript::RestartClicked() {
+  hs::Time::setTimeScale(1.0f);
+  startRoutine(LoadNextScene("GamePlay"));
+}
+
+void GamePlayScript::HomeClicked() {
+  hs::Time::setTimeScale(1.0f);
+  startRoutine(LoadNextScene("MainMenu"));
+  ChoicemodeSelection::ischoicemode = false;
+}
+
+void GamePlayScript::pausebuttonclicked() {
+  if (SoundManager* sm = SoundManager::Instance()) sm->PlaySfx(sm->pausedClip);
+  show(PauseDialouge, true);
+  hs::Time::setTimeScale(0.0f);
+  hs::AudioListener::setVolume(0.0f);
+}
+
+void GamePlayScript::ResumeGame() {
+  hs::Time::setTimeScale(1.0f);
+  hs::AudioListener::setVolume(SettingsStore::getFloat("sound", 0.0f));
+}

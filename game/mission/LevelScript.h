@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+// Holds a level's playable content back until the objective has been read.
+class LevelScript : public hs::Component {
+public:
+  hs::Ref<hs::GameObject> ObjectToActive;
+
+  void onEnable() override;
+  void onDisable() override;
+  void ActiveObject();
+
+private:
+  int subscription_ = 0;
+};

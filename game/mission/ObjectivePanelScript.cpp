@@ -1,0 +1,79 @@
+#include "game/mission/ObjectivePanelScript.h"
+
+#include "engine/core/Describe.h"
+#include "engine/platform/Log.h"
+#include "game/menus/ChoicemodeSelection.h"
+#include "game/state/DatabaseManager.h"
+
+void ObjectivePanelScript::awake() { instance = this; }
+
+void ObjectivePanelScript::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ObjectivePanelScript::start() {
+  curentLevel = DatabaseManager::GetLevelNo();
+  const std::string* text = _objectives.text(ChoicemodeSelection::modenum, curentLevel - 1);
+  if (!text) {
+    hs::Log::error("No objective for level " + std::to_string(curentLevel) + " of mode " +
+                   std::to_string(ChoicemodeSelection::modenum));
+    return;
+  }
+  story = *text;
+  startRoutine(PlayText());
+}
+
+hs::Routine ObjectivePanelScript::PlayText() {
+  const std::string typed = story;
+  for (char ch : typed) {
+    if (ObjectiveText) ObjectiveText->text += ch;
+    co_await hs::WaitForSeconds{0.05};
+  }
+  if (OkBtn) OkBtn->interactable = true;
+}
+
+void ObjectivePanelScript::showObjectForNextLevel(std::string str) {
+  if (ObjectiveText) ObjectiveText->text.clear();
+  if (OkBtn) OkBtn->interactable = false;
+  story = std::move(str);
+  startRoutine(PlayText());
+}
+
+void ObjectivePanelScript::OkClicked() {
+  if (objectiveDial) objectiveDial->setActive(false);
+  if (OnObjectiveActive.hasSubscribers()) OnObjectiveActive.raise();
+}
+
+void ObjectivePanelScript::showAtOnce(const std::string* text, const std::string& what) {
+  if (objectiveDial) objectiveDial->setActive(true);
+  if (!text) {
+    // A level asking for a text beyond its mode's list: keep what the dialog shows.
+    hs::Log::error("No objective text " + what);
+    return;
+  }
+  if (ObjectiveText) ObjectiveText->text = *text;
+}
+
+void ObjectivePanelScript::ShowObjectiveText(int no) {
+  showAtOnce(_objectives.text(ChoicemodeSelection::modenum, no), std::to_string(no));
+}
+
+void ObjectivePanelScript::ShowObjectiveTextSecond(int) {
+  showAtOnce(_objectives.text(ChoicemodeSelection::modenum, curentLevel - 1), "for level " + std::to_string(curentLevel));
+}
+
+namespace {
+using O = ObjectivePanelScript;
+const bool registered = hs::describe<O>("ObjectivePanelScript")
+                            .field("objectiveDial", &O::objectiveDial)
+                            .field("ObjectiveText", &O::ObjectiveText)
+                            .field("OkBtn", &O::OkBtn)
+                            .field("_objectives", &O::_objectives)
+                            .field("curentLevel", &O::curentLevel)
+                            .field("story", &O::story)
+                            .op("OkClicked", &O::OkClicked)
+                            .op("showObjectForNextLevel", &O::showObjectForNextLevel)
+                            .op("ShowObjectiveText", &O::ShowObjectiveText)
+                            .op("ShowObjectiveTextSecond", &O::ShowObjectiveTextSecond)
+                            .done();
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace hs::test {
+
+// A fresh, empty data folder under the temporary directory.
+std::string freshDataFolder(const std::string& label);
+
+// Runs the game binary headless with a console script and returns each
+// answer line parsed as JSON (a line that is not JSON fails the test).
+std::vector<nlohmann::json> runGameScript(const std::string& scriptText, const std::string& dataFolder,
+                                          const std::vector<std::string>& extraArgs = {});
+
+}  // namespace hs::test
