@@ -1,0 +1,108 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/WavReader.h"
+#include "engine/data/DataLoader.h"
+#include "engine/platform/Log.h"
+
+namespace hs {
+namespace {
+
+constexpr const char* kSynthTable = "sounds/clips";
+
+struct ClipCache {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips;  // by assets folder + name
+};
+
+ClipCache& cache() {
+  static ClipCache c;
+  return c;
+}
+
+// Names come from data files and become file names: letters, digits, '_', '-' and ' ' only.
+bool plainName(const std::string& name) {
+  if (name.empty() || name.size() > 128) return false;
+  for (unsigned char ch : name)
+    if (!std::isalnum(ch) && ch != '_' && ch != '-' && ch != ' ') return false;
+  return true;
+}
+
+std::string printable(const std::string& name) {
+  std::string out = name.substr(0, 64);
+  for (char& ch : out)
+    if (!std::isprint(static_cast<unsigned char>(ch))) ch = '?';
+  return out;
+}
+
+std::shared_ptr<AudioClip> fromWav(const std::string& name) {
+  std::string path = DataLoader::assetsDirectory() + "/sounds/" + name + ".wav";
+  if (!std::filesystem::exists(path)) return nullptr;
+  std::string error;
+  auto wav = WavReader::readFile(path, error);
+  if (!wav) {
+    Log::error("AudioClip " + name + ": rejected " + path + ": " + error);
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->sampleRate = wav->sampleRate;
+  clip->samples = std::move(wav->samples);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> fromSynth(const std::string& name) {
+  if (!DataLoader::assetExists(kSynthTable)) return nullptr;
+  const Json* table = nullptr;
+  try {
+    table = &DataLoader::readAsset(kSynthTable);
+  } catch (const DataError& e) {
+    Log::error(std::string("AudioClip ") + name + ": " + e.what());
+    return nullptr;
+  }
+  if (!table->is_object() || !table->contains(name)) return nullptr;
+  std::string error;
+  auto made = ClipSynth::render((*table)[name], error);
+  if (!made) {
+    Log::error("AudioClip " + name + ": entry in " + kSynthTable + ".json: " + error);
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->sampleRate = made->sampleRate;
+  clip->samples = std::move(made->samples);
+  return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::string& name) {
+  if (!plainName(name)) {
+    Log::error("AudioClip: \"" + printable(name) + "\" is not a clip name (letters, digits, '_', '-', ' ')");
+    return nullptr;
+  }
+  auto& c = cache();
+  std::string key = DataLoader::assetsDirectory() + "\n" + name;
+  std::lock_guard lock(c.mutex);
+  if (auto it = c.clips.find(key); it != c.clips.end()) return it->second;
+  auto clip = fromWav(name);
+  if (!clip) clip = fromSynth(name);
+  if (!clip) {
+    Log::error("AudioClip " + name + " not found: no sounds/" + name + ".wav and no entry in " + kSynthTable + ".json");
+    return nullptr;
+  }
+  c.clips.emplace(key, clip);
+  return clip;
+}
+
+void AudioClip::forgetCache() {
+  std::lock_guard lock(cache().mutex);
+  cache().clips.clear();
+}
+
+}  // namespace hs
