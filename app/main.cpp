@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "app/GameBoot.h"
+#include "app/WindowedGame.h"
 
 int main(int argc, char** argv) {
   hs::LaunchOptions options;
@@ -16,8 +17,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!hs::bootGame(options)) return 1;
-  // The window arrives with the renderer; until then every run is the console.
-  int code = hs::runConsole(options);
+  int code = options.headless ? hs::runConsole(options) : hs::runWindowed(options);
   hs::shutdownGame();
   return code;
 }

@@ -1,0 +1,54 @@
+#include "app/PauseKey.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+
+namespace hs {
+namespace {
+
+const char* const kController = "GamePlayScript";
+const char* const kPauseDialog = "/Canvas/PauseDialog";
+const char* const kResume = "/Canvas/PauseDialog/Panel/Resume";
+
+Component* activeComponentOf(const TypeInfo& type) {
+  Component* found = nullptr;
+  SceneManager::forEachObject([&](GameObject& o) {
+    if (found || !o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+      if (c->type() && c->type()->isA(type) && c->isActiveAndEnabled()) {
+        found = c.get();
+        return;
+      }
+  });
+  return found;
+}
+
+bool flag(const TypeInfo& type, const char* name) {
+  const StaticInfo* s = type.staticValue(name);
+  if (!s) return false;
+  Json v = s->get();
+  return v.is_boolean() && v.get<bool>();
+}
+
+}  // namespace
+
+void escapePressed() {
+  const TypeInfo* type = TypeRegistry::find(kController);
+  Component* controller = type ? activeComponentOf(*type) : nullptr;
+  if (!controller) return;
+  if (GameObject* dialog = SceneManager::findByPath(kPauseDialog); dialog && dialog->activeInHierarchy()) {
+    GameObject* resume = SceneManager::findByPath(kResume);
+    if (Button* b = resume ? resume->getComponent<Button>() : nullptr) b->click();
+    return;
+  }
+  // Only a mission in play pauses: not the briefing, not a result or time-up dialog.
+  if (!flag(*type, "GameStart") || flag(*type, "GameComplete") || Time::timeScale() == 0.0f) return;
+  TypeRegistry::call(*controller, "pausebuttonclicked", nullptr);
+}
+
+}  // namespace hs

@@ -1,0 +1,161 @@
+#include "app/WindowedGame.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "app/Console.h"
+#include "app/ConsoleOverlay.h"
+#include "app/GameBoot.h"
+#include "app/PauseKey.h"
+#include "app/ScreenshotCommand.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/AudioDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowInput.h"
+
+namespace hs {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall (window drag, breakpoint) is not a leap in game time
+
+// Runs the script's commands; false when it cannot be read. Answers go to
+// standard output as in headless runs.
+bool runScript(Console& console, const std::string& path, bool& ranAny) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "heavysite: cannot read script " << path << "\n";
+    return false;
+  }
+  for (std::string line; !console.quitRequested() && std::getline(in, line);) {
+    std::string answer = console.execute(line);
+    if (answer.empty()) continue;
+    ranAny = true;
+    std::cout << answer << std::endl;
+  }
+  return true;
+}
+
+class Session {
+public:
+  Session(Window& window, Renderer& renderer) : window_(window), renderer_(renderer), input_(window), overlay_(console_) {
+    Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    setScreenshotTaker([this](const std::string& path, std::string& error) {
+      renderer_.renderFrame(UiPointerLook{});
+      return renderer_.capture().savePng(path, &error);
+    });
+  }
+  ~Session() {
+    setScreenshotTaker(nullptr);
+    Application::setUrlOpener(nullptr);
+  }
+
+  bool start(const LaunchOptions& o) {
+    console_.onFirstCommandNotLoad = loadStartScene;
+    bool ranAny = false;
+    if (!o.script.empty() && !runScript(console_, o.script, ranAny)) return false;
+    if (!ranAny) loadStartScene();
+    console_.onFirstCommandNotLoad = nullptr;
+    return true;
+  }
+
+  int loop(const LaunchOptions& o) {
+    bool shooting = !o.screenshot.empty();
+    input_.setKeyboardEnabled(!shooting);
+    input_.setPointerEnabled(!shooting);
+    double played = 0.0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!input_.closeRequested() && !console_.quitRequested() && !Application::quitRequested()) {
+      if (shooting && played + 1e-6 >= o.screenshotAfter) return shoot(o.screenshot);
+      pumpEvents();
+      Uint64 now = SDL_GetPerformanceCounter();
+      float dt = shooting ? kStep
+                          : std::min(static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()),
+                                     kLongestFrame);
+      last = now;
+      input_.update();
+      Engine::get().tick(dt);
+      played += dt;
+      if (Input::getKeyDown("Escape")) escapePressed();
+      renderer_.renderFrame(input_.look(renderer_.uiViewport()), [this] { overlay_.draw(); });
+      overlay_.runPending();
+      if (!window_.vsynced() && !shooting) pace(now);
+    }
+    return 0;
+  }
+
+private:
+  void pumpEvents() {
+    input_.pump(renderer_.uiViewport(), [this](const SDL_Event& e) {
+      if (e.type == SDL_TEXTINPUT && std::strchr(e.text.text, '`')) return true;  // the console key types nothing
+      renderer_.imgui().processEvent(e);
+      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_GRAVE && !e.key.repeat) {
+        overlay_.toggle();
+        input_.setKeyboardEnabled(!overlay_.open());
+        return true;
+      }
+      // Clicks on the open console stay with it.
+      bool mouse = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEWHEEL;
+      return mouse && overlay_.open() && renderer_.imgui().wantsMouse();
+    });
+  }
+
+  int shoot(const std::string& path) {
+    std::string error;
+    renderer_.renderFrame(UiPointerLook{});
+    if (!renderer_.capture().savePng(path, &error)) {
+      std::cerr << "heavysite: " << error << "\n";
+      return 1;
+    }
+    Log::info("Saved the screenshot " + path);
+    return 0;
+  }
+
+  // Without vsync, sleep off the rest of a 60 Hz frame instead of spinning.
+  static void pace(Uint64 frameStart) {
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < kStep) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
+  }
+
+  Window& window_;
+  Renderer& renderer_;
+  WindowInput input_;
+  Console console_;
+  ConsoleOverlay overlay_;
+};
+
+}  // namespace
+
+int runWindowed(const LaunchOptions& o) {
+  WindowOptions wo;
+  bool shooting = !o.screenshot.empty();
+  wo.allowOffscreen = shooting;  // a picture needs no one to look at the window
+  wo.vsync = !shooting;
+  std::string error;
+  std::unique_ptr<Window> window = Window::open(wo, error);
+  if (!window) {
+    std::cerr << "heavysite: " << error << "\n";
+    return kNoWindowExitCode;
+  }
+  std::unique_ptr<Renderer> renderer;
+  try {
+    renderer = std::make_unique<Renderer>(*window);
+  } catch (const std::exception& e) {
+    std::cerr << "heavysite: the renderer cannot start: " << e.what() << "\n";
+    return kNoWindowExitCode;
+  }
+  AudioDevice audio;
+  Session session(*window, *renderer);
+  if (!session.start(o)) return 2;
+  return session.loop(o);
+}
+
+}  // namespace hs

@@ -1,0 +1,24 @@
+#pragma once
+#include <array>
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Slider.h"
+
+namespace hs {
+
+// Works the two leading sliders of the panel on screen with a stick: its y
+// moves the first active, interactable slider in drawing order and its x the
+// second, like a finger would; centring the stick lets go of them.
+class GamepadSliders {
+public:
+  void update(glm::vec2 stick);
+  // The slider value a stick position in -1..1 stands for: a range around 0
+  // maps the centre to 0, any other range maps the stick across it.
+  static float valueFor(const Slider& slider, float stick);
+
+private:
+  std::array<Ref<Slider>, 2> held_;
+};
+
+}  // namespace hs

@@ -1,0 +1,48 @@
+#include "engine/render/ImGuiLayer.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include "engine/render/Window.h"
+
+namespace hs {
+
+ImGuiLayer::ImGuiLayer(Window& window) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of ImGui's own is kept between runs
+  io.LogFilename = nullptr;
+  ImGui::StyleColorsDark();
+  fonts_.load();
+  ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext());
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+ImGuiLayer::~ImGuiLayer() {
+  if (inFrame_) ImGui::EndFrame();
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void ImGuiLayer::processEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+
+void ImGuiLayer::beginFrame() {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  inFrame_ = true;
+}
+
+void ImGuiLayer::endFrame() {
+  ImGui::Render();
+  inFrame_ = false;
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool ImGuiLayer::wantsKeyboard() const { return ImGui::GetIO().WantTextInput; }
+bool ImGuiLayer::wantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }
+
+}  // namespace hs

@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Picture.h"
+
+namespace hs {
+
+// An offscreen colour + depth framebuffer. Frames are drawn into one and
+// copied to the window, so what a screenshot reads never depends on whether
+// the window is visible or covered.
+class RenderTarget {
+public:
+  RenderTarget() = default;
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+  ~RenderTarget();
+
+  // Reallocates only when the size changes.
+  void resize(glm::ivec2 size);
+  glm::ivec2 size() const { return size_; }
+  void bind() const;
+  GLuint framebuffer() const { return fbo_; }
+  // Scales this target's colour into `dest` (0: the window) of `destSize`.
+  void blitTo(GLuint dest, glm::ivec2 destSize, bool smooth) const;
+  Picture read() const;
+
+private:
+  void release();
+  GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+  glm::ivec2 size_{0};
+};
+
+}  // namespace hs

@@ -1,0 +1,72 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneView.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/TextureCache.h"
+
+namespace hs {
+
+class MeshRenderer;
+
+// What the last frame cost.
+struct RenderStats {
+  int objects = 0;    // MeshRenderers drawn in the main pass
+  int culled = 0;     // left out because they were outside the view
+  int drawCalls = 0;  // all passes
+  int triangles = 0;
+  int shadowMapSize = 0;
+  glm::ivec2 sceneSize{0};  // 3D pixels (the window size times the render scale)
+};
+
+// Draws every active MeshRenderer of the loaded scenes through the main
+// camera (Camera::main()): the sun's shadow pass, the lit opaque pass, the
+// sky behind it, then transparent surfaces back to front. The sun shines
+// along the forward axis of the object named "Sun" when there is one.
+class SceneRenderer {
+public:
+  SceneRenderer();
+
+  void render(RenderTarget& target, const RenderQuality& quality);
+  const RenderStats& stats() const { return stats_; }
+  const SceneView& lastView() const { return view_; }
+
+  static glm::vec3 sunDirection();
+
+private:
+  struct Item {
+    const MeshRenderer* mesh;
+    const GpuMesh* gpu;
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+    glm::vec3 extent;
+    glm::vec3 centre;
+    float radius;
+    float depth;
+  };
+
+  void collect();
+  void shadowPass(const RenderQuality& quality);
+  void setFrameUniforms(const RenderQuality& quality);
+  void drawItem(const Item& item);
+  void skyPass();
+
+  ShaderProgram lit_, depth_, sky_;
+  MeshLibrary meshes_;
+  TextureCache textures_;
+  ShadowMap shadow_;
+  GLuint emptyVao_ = 0;
+  std::vector<Item> opaque_, transparent_, casters_;
+  SceneView view_;
+  glm::mat4 sunViewProjection_{1.0f};
+  glm::vec3 sun_{0, -1, 0};
+  glm::vec3 zenith_{0}, horizon_{0}, fog_{0};
+  RenderStats stats_;
+};
+
+}  // namespace hs

@@ -1,0 +1,149 @@
+#include "engine/render/Shaders.h"
+
+namespace hs::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uSunViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+out vec3 vLocalNormal;
+out vec4 vSun;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vLocal = aPosition;
+  vLocalNormal = aNormal;
+  vSun = uSunViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Colour x texture, lit by the sun (with its shadow) and a sky/ground
+// ambient, then fogged toward the horizon colour. Textures are mapped by the
+// object's own metres along the face's main axis, so a 100 m ground and a
+// 1 m crate show the same grain.
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec3 vLocalNormal;
+in vec4 vSun;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uExtent;
+uniform vec2 uTiling;
+uniform vec2 uOffset;
+uniform float uMetresPerTile;
+uniform float uSmoothness;
+uniform float uMetallic;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform sampler2DShadow uShadow;
+uniform float uShadowOn;
+uniform float uShadowTexel;
+uniform int uShadowTaps;
+out vec4 fragColor;
+
+vec2 faceUv() {
+  vec3 m = vLocal * uExtent;
+  vec3 a = abs(vLocalNormal);
+  vec2 p = (a.y >= a.x && a.y >= a.z) ? m.xz : ((a.x >= a.z) ? m.zy : m.xy);
+  return p / uMetresPerTile * uTiling + uOffset;
+}
+
+float sunLight(vec3 n) {
+  if (uShadowOn < 0.5) return 1.0;
+  vec3 p = vSun.xyz / vSun.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(n, -uSunDirection), 0.0, 1.0);
+  float ref = p.z - (0.0015 + 0.004 * slope);
+  float lit = texture(uShadow, vec3(p.xy, ref));
+  if (uShadowTaps > 1) {
+    float d = 1.5 * uShadowTexel;
+    lit += texture(uShadow, vec3(p.xy + vec2(d, d * 0.3), ref));
+    lit += texture(uShadow, vec3(p.xy + vec2(-d * 0.3, d), ref));
+    lit += texture(uShadow, vec3(p.xy + vec2(-d, -d * 0.3), ref));
+    lit += texture(uShadow, vec3(p.xy + vec2(d * 0.3, -d), ref));
+    lit *= 0.2;
+  }
+  return lit;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec4 albedo = uColor * texture(uTexture, faceUv());
+  vec3 toSun = -uSunDirection;
+  float diffuse = max(dot(n, toSun), 0.0);
+  float shadow = sunLight(n);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vec3 toEye = normalize(uEye - vWorld);
+  vec3 h = normalize(toSun + toEye);
+  float shininess = mix(8.0, 96.0, uSmoothness);
+  float spec = pow(max(dot(n, h), 0.0), shininess) * (0.04 + 0.5 * uSmoothness) * diffuse;
+  vec3 specColor = mix(vec3(1.0), albedo.rgb, uMetallic);
+  vec3 colour = albedo.rgb * (ambient + uSunColor * diffuse * shadow) * (1.0 - 0.5 * uMetallic) +
+                specColor * uSunColor * spec * shadow;
+  float dist = length(uEye - vWorld);
+  float fog = 1.0 - exp(-pow(dist * uFogDensity, 1.6));
+  fragColor = vec4(mix(colour, uFogColor, clamp(fog, 0.0, 1.0)), albedo.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uSunViewProjection;
+void main() { gl_Position = uSunViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// One triangle over the screen at the far plane; the sky fills what the world left empty.
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uFogColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 ray = normalize(far.xyz / far.w - uEye);
+  float up = clamp(ray.y, 0.0, 1.0);
+  vec3 sky = mix(uHorizon, uZenith, pow(up, 0.55));
+  if (ray.y < 0.0) sky = mix(uHorizon, uFogColor, clamp(-ray.y * 6.0, 0.0, 1.0));
+  float sun = max(dot(ray, -uSunDirection), 0.0);
+  sky += uSunColor * (pow(sun, 900.0) * 2.0 + pow(sun, 12.0) * 0.12);
+  fragColor = vec4(sky, 1.0);
+}
+)";
+
+}  // namespace hs::shaders

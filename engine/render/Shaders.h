@@ -1,0 +1,14 @@
+#pragma once
+
+// GLSL bodies shared by GL 3.3 core and GLES 3.0 (ShaderProgram adds the
+// version line): no features beyond GLSL ES 3.00.
+namespace hs::shaders {
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
+}  // namespace hs::shaders

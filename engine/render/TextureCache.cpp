@@ -1,0 +1,42 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/ProceduralTexture.h"
+
+namespace hs {
+
+TextureCache::~TextureCache() {
+  for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+GLuint TextureCache::upload(const std::string& name) {
+  std::vector<std::uint8_t> px = ProceduralTexture::generate(name);
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, ProceduralTexture::kSize, ProceduralTexture::kSize, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, px.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return id;
+}
+
+GLuint TextureCache::get(const std::string& name) {
+  if (name.empty() || !ProceduralTexture::known(name)) {
+    if (!white_) white_ = upload("");
+    if (!name.empty() && !textures_.count(name)) {
+      Log::error("Unknown texture '" + name + "'; drawing it plain");
+      textures_[name] = upload("");
+    }
+    return name.empty() ? white_ : textures_[name];
+  }
+  auto it = textures_.find(name);
+  if (it != textures_.end()) return it->second;
+  return textures_[name] = upload(name);
+}
+
+}  // namespace hs

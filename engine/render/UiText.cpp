@@ -1,0 +1,57 @@
+#include "engine/render/UiText.h"
+
+#include <imgui.h>
+
+#include <sstream>
+
+#include "engine/render/UiPaint.h"
+
+namespace hs::UiText {
+
+std::vector<std::string> wrap(const std::string& text, float width,
+                              const std::function<float(const std::string&)>& measure) {
+  std::vector<std::string> lines;
+  std::istringstream paragraphs(text);
+  for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+    std::string line;
+    std::istringstream words(paragraph);
+    for (std::string word; words >> word;) {
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && measure(candidate) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines.push_back(line);
+  }
+  if (!text.empty() && text.back() == '\n') lines.push_back("");
+  return lines;
+}
+
+void draw(ImDrawList* list, const UiFonts& fonts, const std::string& text, const Rect& r, float size, glm::vec4 colour,
+          const std::string& alignment, bool bold) {
+  if (text.empty() || size <= 0.5f || colour.a <= 0.0f) return;
+  UiFonts::Choice face = fonts.pick(size, bold);
+  ImFont* font = face.font;
+  auto measure = [&](const std::string& s) { return font->CalcTextSizeA(size, 1e9f, 0.0f, s.c_str()).x; };
+  std::vector<std::string> lines = wrap(text, r.width, measure);
+  float lineHeight = size * 1.12f;
+  float y = r.y + 0.5f * (r.height - lineHeight * static_cast<float>(lines.size()));
+  float luminance = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+  unsigned int shadow = UiPaint::colour(glm::vec4(0, 0, 0, 0.45f * colour.a));
+  unsigned int ink = UiPaint::colour(colour);
+  float drop = std::max(1.0f, size * 0.05f);
+  for (const std::string& line : lines) {
+    float w = measure(line);
+    float x = alignment == "left" ? r.x : alignment == "right" ? r.x + r.width - w : r.x + 0.5f * (r.width - w);
+    ImVec2 at(std::round(x), std::round(y));
+    if (luminance > 0.6f) list->AddText(font, size, ImVec2(at.x + drop * 0.5f, at.y + drop), shadow, line.c_str());
+    list->AddText(font, size, at, ink, line.c_str());
+    if (face.fakeBold) list->AddText(font, size, ImVec2(at.x + 1.0f, at.y), ink, line.c_str());
+    y += lineHeight;
+  }
+}
+
+}  // namespace hs::UiText

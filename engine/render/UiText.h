@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/UiFonts.h"
+#include "engine/ui/Rect.h"
+
+struct ImDrawList;
+
+namespace hs::UiText {
+
+// Breaks text into lines no wider than `width` at spaces (and at "\n"); a
+// single word wider than the line keeps its own line.
+std::vector<std::string> wrap(const std::string& text, float width, const std::function<float(const std::string&)>& measure);
+
+// Draws text inside `r` (ImGui units): lines wrapped to the rectangle,
+// aligned "left", "center" or "right", the block centred vertically. Light
+// text gets a soft shadow so it reads over the 3D world.
+void draw(ImDrawList* list, const UiFonts& fonts, const std::string& text, const Rect& r, float size, glm::vec4 colour,
+          const std::string& alignment, bool bold);
+
+}  // namespace hs::UiText

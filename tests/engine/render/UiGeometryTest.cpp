@@ -1,0 +1,48 @@
+// Where the UI goes in the window and how text breaks into lines.
+#include <gtest/gtest.h>
+
+#include "engine/render/UiText.h"
+#include "engine/render/UiViewport.h"
+
+namespace {
+
+using hs::UiViewport;
+
+TEST(UiViewport, LaysTheUiOutInTheSafeAreaClampedToTheWindow) {
+  UiViewport whole = UiViewport::forWindow({1280, 720}, glm::vec4(0.0f));
+  EXPECT_EQ(whole.origin, glm::vec2(0, 0));
+  EXPECT_EQ(whole.size, glm::vec2(1280, 720));
+
+  // A phone with a notch on the left in landscape.
+  UiViewport notch = UiViewport::forWindow({2400, 1080}, {88, 0, 2312, 1080});
+  EXPECT_EQ(notch.origin, glm::vec2(88, 0));
+  EXPECT_EQ(notch.size, glm::vec2(2312, 1080));
+  EXPECT_EQ(notch.toLayout({100, 50}), glm::vec2(12, 50));
+
+  // A safe area reaching past the window is cut to it; an empty one is the whole window.
+  UiViewport past = UiViewport::forWindow({800, 600}, {-20, 10, 900, 700});
+  EXPECT_EQ(past.origin, glm::vec2(0, 10));
+  EXPECT_EQ(past.size, glm::vec2(800, 590));
+  EXPECT_EQ(UiViewport::forWindow({800, 600}, {900, 0, 100, 100}).size, glm::vec2(800, 600));
+}
+
+TEST(UiViewport, DrawsInImGuiUnitsOnDenseDisplays) {
+  UiViewport v = UiViewport::forWindow({2560, 1440}, {0, 40, 2560, 1400}, 2.0f);
+  hs::Rect r = v.toDraw(hs::Rect{100, 60, 200, 80});
+  EXPECT_FLOAT_EQ(r.x, 50.0f);
+  EXPECT_FLOAT_EQ(r.y, 50.0f);  // (60 + 40) / 2
+  EXPECT_FLOAT_EQ(r.width, 100.0f);
+  EXPECT_FLOAT_EQ(r.height, 40.0f);
+}
+
+TEST(UiText, WrapsAtSpacesWithinTheWidthAndKeepsLineBreaks) {
+  auto chars = [](const std::string& s) { return static_cast<float>(s.size()); };  // one unit per character
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(hs::UiText::wrap("Drive the loaded rig trailer", 12, chars), (Lines{"Drive the", "loaded rig", "trailer"}));
+  EXPECT_EQ(hs::UiText::wrap("2 / 5", 12, chars), (Lines{"2 / 5"}));
+  EXPECT_EQ(hs::UiText::wrap("Time\nBonus", 40, chars), (Lines{"Time", "Bonus"}));
+  EXPECT_EQ(hs::UiText::wrap("Extraordinarily long", 5, chars), (Lines{"Extraordinarily", "long"}));
+  EXPECT_EQ(hs::UiText::wrap("", 5, chars), (Lines{}));
+}
+
+}  // namespace
