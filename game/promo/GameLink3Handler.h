@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/promo/CrossPromoSlot.h"
+
+// A native-ad style slot for the maker's other apps (third list). Cached as "GameLink3_NativeAds.json" and
+// "Gamelink3NativeAds_<i>.png"; logs with "NativeAds:".
+class GameLink3Handler : public hs::Component {
+public:
+  bool logOn = false;
+  std::string configFileUrl;  // configuration "promo.GameLink3Handler.configFileUrl" when set
+  hs::Ref<hs::Image> PromoImage;
+  hs::Ref<hs::Button> PlayBtn;
+  hs::Ref<hs::GameObject> closeButton;
+  static bool _updatesChecked;  // false at the start of a run; one for the class
+
+  GameLink3Handler();
+  void awake() override;
+  void start() override;
+  // The play button's click action: opens the store page of the app shown.
+  void OpenStore(std::string appId);
+
+  CrossPromoSlot& slot() { return slot_; }
+
+private:
+  CrossPromoSlot slot_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/promo/CrossPromoSlot.h"
+
+// A small icon slot for the maker's other apps. Cached as "icon_Ads.json" and
+// "IconAds_<i>.png"; logs with "NativeAds:".
+class IconLinkHandler : public hs::Component {
+public:
+  bool logOn = false;
+  std::string configFileUrl;  // configuration "promo.IconLinkHandler.configFileUrl" when set
+  hs::Ref<hs::Image> PromoImage;
+  hs::Ref<hs::Button> PlayBtn;
+  hs::Ref<hs::GameObject> closeButton;
+  static bool _updatesChecked;  // false at the start of a run; one for the class
+
+  IconLinkHandler();
+  void awake() override;
+  void start() override;
+  // The play button's click action: opens the store page of the app shown.
+  void OpenStore(std::string appId);
+
+  CrossPromoSlot& slot() { return slot_; }
+
+private:
+  CrossPromoSlot slot_;
+};
