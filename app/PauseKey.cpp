@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 
 namespace hs {
@@ -49,6 +50,10 @@ void escapePressed() {
   // Only a mission in play pauses: not the briefing, not a result or time-up dialog.
   if (!flag(*type, "GameStart") || flag(*type, "GameComplete") || Time::timeScale() == 0.0f) return;
   TypeRegistry::call(*controller, "pausebuttonclicked", nullptr);
+}
+
+void handleWindowKeys() {
+  if (Input::getKeyDown("Escape")) escapePressed();
 }
 
 }  // namespace hs

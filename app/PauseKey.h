@@ -6,5 +6,7 @@ namespace hs {
 // "pausebuttonclicked" (found by name in the type registry, like a button
 // binding would), and on the pause dialog works its Resume button.
 void escapePressed();
+// Called after each frame's tick with the keys of that frame.
+void handleWindowKeys();
 
 }  // namespace hs

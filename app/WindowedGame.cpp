@@ -13,7 +13,6 @@
 #include "app/ScreenshotCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Renderer.h"
@@ -83,7 +82,7 @@ public:
       input_.update();
       Engine::get().tick(dt);
       played += dt;
-      if (Input::getKeyDown("Escape")) escapePressed();
+      handleWindowKeys();
       renderer_.renderFrame(input_.look(renderer_.uiViewport()), [this] { overlay_.draw(); });
       overlay_.runPending();
       if (!window_.vsynced() && !shooting) pace(now);

@@ -130,7 +130,7 @@ void dropShadow(ImDrawList* list, const std::string& name, const Rect& r, float 
   if (alpha <= 0.0f || name == "ring" || name == "hand") return;
   float drop = std::max(2.0f, 5.0f * unit);
   Rect s{r.x, r.y + drop, r.width, r.height};
-  sprite(list, name.empty() ? "rounded" : name, s, glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * alpha), unit);
+  sprite(list, name, s, glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * alpha), unit);
 }
 
 }  // namespace hs::UiPaint

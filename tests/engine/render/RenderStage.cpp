@@ -1,7 +1,9 @@
 #include "tests/engine/render/RenderStage.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -34,7 +36,17 @@ void RenderStage::close() {
 
 Picture RenderStage::draw(const UiPointerLook& look) {
   renderer->renderFrame(look);
-  return renderer->capture();
+  Picture p = renderer->capture();
+  // HS_TEST_PICTURES=DIR keeps every frame a test looked at, for a person to look at too.
+  if (const char* dir = std::getenv("HS_TEST_PICTURES"); dir && *dir) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    static int n = 0;
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "frame";
+    for (char& c : name)
+      if (c == '/') c = '_';
+    p.savePng(std::string(dir) + "/" + name + "-" + std::to_string(n++) + ".png");
+  }
+  return p;
 }
 
 void RenderStage::pump() { input->pump(renderer->uiViewport()); }
