@@ -1,0 +1,207 @@
+#include "engine/physics/ContactReporter.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hs {
+namespace {
+
+bool alive(const Ref<Collider>& c) { return c && !c->isDestroyed() && !c->gameObject()->isDestroyed(); }
+
+bool bothListening(const Ref<Collider>& a, const Ref<Collider>& b) {
+  return alive(a) && alive(b) && a->isActiveAndEnabled() && b->isActiveAndEnabled();
+}
+
+// Whether the object kept its place in this step: resting bodies, the
+// triggers riding on them and static objects nobody moved.
+bool still(const btCollisionObject* o) {
+  auto* info = static_cast<const ProxyInfo*>(o->getUserPointer());
+  if (info && info->body) return !info->body->body->isActive();
+  return !o->isActive();
+}
+
+glm::vec3 velocityOf(const btCollisionObject* o) {
+  auto* info = static_cast<const ProxyInfo*>(o->getUserPointer());
+  return info && info->kind == ProxyInfo::Kind::Body ? info->body->velocityBeforeStep : glm::vec3(0.0f);
+}
+
+}  // namespace
+
+void ContactReporter::addFound(std::vector<Found>& out, Collider* a, Collider* b, Contact contact) {
+  if (!a || !b || a == b) return;
+  if (a->serial() > b->serial()) {
+    std::swap(a, b);
+    contact.normal = -contact.normal;
+    contact.velocity = -contact.velocity;
+  }
+  out.push_back({{a->serial(), b->serial()}, a, b, contact});
+}
+
+void ContactReporter::findTriggers(PhysicsWorld& world, std::vector<Found>& out) {
+  btDiscreteDynamicsWorld& w = world.dynamics();
+  // The step left the broadphase at the poses of its last substep.
+  w.updateAabbs();
+  w.computeOverlappingPairs();
+  auto* dispatcher = static_cast<btCollisionDispatcher*>(w.getDispatcher());
+  btBroadphasePairArray& pairs = w.getPairCache()->getOverlappingPairArray();
+  btManifoldArray manifolds;
+  for (int i = 0; i < pairs.size(); ++i) {
+    btBroadphasePair& pair = pairs[i];
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (a->hasContactResponse() && b->hasContactResponse()) continue;
+    btCollisionObjectWrapper wa(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+    // The pair keeps its algorithm (and its manifolds) from step to step;
+    // when neither side moved, last step's contacts still hold.
+    bool fresh = !pair.m_algorithm;
+    if (fresh) pair.m_algorithm = dispatcher->findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!pair.m_algorithm) continue;
+    if (fresh || !still(a) || !still(b)) {
+      btManifoldResult result(&wa, &wb);
+      pair.m_algorithm->processCollision(&wa, &wb, w.getDispatchInfo(), &result);
+    }
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+      const btPersistentManifold& manifold = *manifolds[m];
+      for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& pt = manifold.getContactPoint(p);
+        if (pt.getDistance() > kTouchDistance) continue;
+        addFound(out, world.colliderAt(manifold.getBody0(), pt.m_index0),
+                 world.colliderAt(manifold.getBody1(), pt.m_index1), {});
+        break;
+      }
+    }
+  }
+}
+
+void ContactReporter::findCollisions(PhysicsWorld& world, std::vector<Found>& out) {
+  btDispatcher& dispatcher = *world.dynamics().getDispatcher();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* a = m.getBody0();
+    const btCollisionObject* b = m.getBody1();
+    if (!a->hasContactResponse() || !b->hasContactResponse()) continue;
+    const btManifoldPoint* deepest = nullptr;
+    for (int p = 0; p < m.getNumContacts(); ++p) {
+      const btManifoldPoint& pt = m.getContactPoint(p);
+      if (pt.getDistance() <= kTouchDistance && (!deepest || pt.getDistance() < deepest->getDistance())) deepest = &pt;
+    }
+    if (!deepest) continue;
+    Contact c{toGlm(deepest->getPositionWorldOnB()), toGlm(deepest->m_normalWorldOnB), velocityOf(a) - velocityOf(b)};
+    addFound(out, world.colliderAt(a, deepest->m_index0), world.colliderAt(b, deepest->m_index1), c);
+  }
+}
+
+void ContactReporter::diff(std::vector<Pair>& state, std::vector<Found>& found, bool triggers,
+                           std::vector<Report>& out) {
+  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+  found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key == y.key; }),
+              found.end());
+  std::vector<Pair> next;
+  next.reserve(found.size());
+  size_t s = 0, f = 0;
+  while (s < state.size() || f < found.size()) {
+    bool isNew = f < found.size() && (s == state.size() || found[f].key < state[s].key);
+    bool isGone = !isNew && (f == found.size() || state[s].key < found[f].key);
+    if (isNew) {
+      const Found& n = found[f++];
+      next.push_back({n.key, n.a, n.b, false});
+      out.push_back({triggers ? Kind::Enter : Kind::CollisionEnter, n.key, n.a, n.b, n.contact});
+    } else if (isGone) {
+      const Pair& g = state[s++];
+      if (triggers && g.entered) out.push_back({Kind::Exit, g.key, g.a, g.b, {}});
+    } else {
+      next.push_back(state[s++]);
+      const Found& n = found[f++];
+      if (triggers) out.push_back({Kind::Stay, n.key, n.a, n.b, {}});
+    }
+  }
+  state.swap(next);
+}
+
+void ContactReporter::afterStep(PhysicsWorld& world) {
+  reports_.clear();
+  reports_.swap(pendingExits_);
+  found_.clear();
+  findTriggers(world, found_);
+  diff(triggers_, found_, true, reports_);
+  found_.clear();
+  findCollisions(world, found_);
+  diff(collisions_, found_, false, reports_);
+  // Reports go out after the bookkeeping: listeners may change the world.
+  std::vector<Report> batch;
+  batch.swap(reports_);
+  for (const Report& r : batch) deliver(r);
+  batch.clear();
+  if (reports_.empty()) reports_.swap(batch);  // keep the capacity
+}
+
+void ContactReporter::colliderGone(uint64_t serial) {
+  for (auto* state : {&triggers_, &collisions_}) {
+    bool triggers = state == &triggers_;
+    std::erase_if(*state, [&](const Pair& p) {
+      if (p.key.a != serial && p.key.b != serial) return false;
+      if (triggers && p.entered) pendingExits_.push_back({Kind::Exit, p.key, p.a, p.b, {}});
+      return true;
+    });
+  }
+}
+
+void ContactReporter::markEntered(const Key& key) {
+  auto it = std::lower_bound(triggers_.begin(), triggers_.end(), key,
+                             [](const Pair& p, const Key& k) { return p.key < k; });
+  if (it != triggers_.end() && it->key == key) it->entered = true;
+}
+
+void ContactReporter::deliver(const Report& r) {
+  if (r.kind == Kind::Exit ? !(alive(r.a) && alive(r.b)) : !bothListening(r.a, r.b)) return;
+  if (r.kind == Kind::Enter) markEntered(r.key);
+  Collider& a = *r.a.get();
+  Collider& b = *r.b.get();
+  // The trigger's side hears it first.
+  bool triggerFirst = !a.isTrigger() && b.isTrigger();
+  if (triggerFirst) {
+    deliverSide(b, a, r.kind, r.contact, true);
+    if (alive(r.a) && alive(r.b)) deliverSide(a, b, r.kind, r.contact, false);
+  } else {
+    deliverSide(a, b, r.kind, r.contact, false);
+    if (alive(r.a) && alive(r.b)) deliverSide(b, a, r.kind, r.contact, true);
+  }
+}
+
+void ContactReporter::deliverSide(Collider& self, Collider& other, Kind kind, const Contact& contact, bool flip) {
+  Rigidbody* body = self.attachedRigidbody();
+  GameObject* objects[2] = {self.gameObject(), body ? body->gameObject() : nullptr};
+  if (objects[1] == objects[0]) objects[1] = nullptr;
+  Ref<Collider> otherRef(&other);
+  Collision collision;
+  if (kind == Kind::CollisionEnter) {
+    Rigidbody* otherBody = other.attachedRigidbody();
+    collision = {&other, otherBody ? otherBody->gameObject() : other.gameObject(), otherBody, contact.point,
+                 flip ? -contact.normal : contact.normal, flip ? -contact.velocity : contact.velocity};
+  }
+  size_t base = listeners_.size();
+  for (GameObject* o : objects)
+    if (o)
+      for (const auto& c : o->components()) listeners_.push_back(c.get());
+  for (size_t i = base; i < listeners_.size(); ++i) {
+    Component* c = listeners_[i].get();
+    if (!c || !c->wantsCalls() || !otherRef) continue;
+    switch (kind) {
+      case Kind::Enter: c->onTriggerEnter(other); break;
+      case Kind::Stay: c->onTriggerStay(other); break;
+      case Kind::Exit: c->onTriggerExit(other); break;
+      case Kind::CollisionEnter: c->onCollisionEnter(collision); break;
+    }
+  }
+  listeners_.resize(base);
+}
+
+}  // namespace hs

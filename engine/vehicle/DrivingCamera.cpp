@@ -1,0 +1,109 @@
+#include "engine/vehicle/DrivingCamera.h"
+
+#include <cmath>
+
+#include "engine/core/Describe.h"
+#include "engine/core/Time.h"
+#include "engine/vehicle/VehicleController.h"
+
+namespace hs {
+namespace {
+
+const bool registered = describe<DrivingCamera>("DrivingCamera")
+                            .field("target", &DrivingCamera::target)
+                            .field("distance", &DrivingCamera::distance)
+                            .field("height", &DrivingCamera::height)
+                            .field("sideOffset", &DrivingCamera::sideOffset)
+                            .field("lookHeight", &DrivingCamera::lookHeight)
+                            .field("followSharpness", &DrivingCamera::followSharpness)
+                            .field("cabOffset", &DrivingCamera::cabOffset)
+                            .field("carCam", &DrivingCamera::carCam)
+                            .field("offset", &DrivingCamera::offset)
+                            .op("ChangeCamera", &DrivingCamera::switchView)
+                            .staticValue("orbit", &DrivingCamera::orbit)
+                            .done();
+
+// The vehicle's heading on the ground plane.
+glm::vec3 heading(const GameObject& target) {
+  glm::vec3 f = target.transform().forward();
+  f.y = 0.0f;
+  float length = glm::length(f);
+  return length > 1e-4f ? f / length : glm::vec3(0, 0, 1);
+}
+
+}  // namespace
+
+GameObject* DrivingCamera::currentTarget() const {
+  if (GameObject* t = target.get()) return t;
+  VehicleController* vehicle = VehicleController::active();
+  return vehicle ? vehicle->gameObject() : nullptr;
+}
+
+void DrivingCamera::switchView() {
+  view_ = 1 - view_;
+  placed_ = false;
+}
+
+void DrivingCamera::start() {
+  GameObject* rig = carCam.get();
+  if (!rig) return;
+  glm::vec3 p = rig->transform().localPosition;
+  height = p.y;
+  if (std::abs(p.z) > 1e-4f) distance = std::abs(p.z);
+  sideOffset = p.x;
+}
+
+void DrivingCamera::lateUpdate() {
+  GameObject* t = currentTarget();
+  if (!t) return;
+  float dt = Time::deltaTime();
+  if (orbit) {
+    circle(*t, dt);
+    return;
+  }
+  orbiting_ = false;
+  if (view_ == 1) cab(*t);
+  else follow(*t, dt);
+}
+
+void DrivingCamera::follow(const GameObject& t, float dt) {
+  glm::vec3 at = t.transform().position();
+  glm::vec3 f = heading(t);
+  glm::vec3 right(f.z, 0.0f, -f.x);
+  glm::vec3 wanted = at - f * distance + glm::vec3(0, height, 0) + right * sideOffset;
+  // Eases the same amount per second whatever the frame rate.
+  eased_ = placed_ ? glm::mix(eased_, wanted, 1.0f - std::exp(-followSharpness * dt)) : wanted;
+  placed_ = true;
+  place(eased_);
+  transform().lookAt(at + glm::vec3(0, lookHeight, 0));
+}
+
+void DrivingCamera::cab(const GameObject& t) {
+  place(t.transform().transformPoint(cabOffset / t.transform().lossyScale()));
+  transform().setRotation(t.transform().rotation());
+  placed_ = false;  // the follow view starts afresh when switched back
+}
+
+void DrivingCamera::circle(const GameObject& t, float dt) {
+  glm::vec3 at = t.transform().position();
+  if (!orbiting_) {
+    glm::vec3 from = transform().position() - this->offset - at;
+    orbitRadius_ = glm::length(glm::vec2(from.x, from.z));
+    orbitHeight_ = from.y;
+    if (orbitRadius_ < 0.1f) {
+      orbitRadius_ = distance;
+      orbitHeight_ = height;
+    }
+    orbitAngle_ = glm::degrees(std::atan2(from.x, from.z));
+    orbiting_ = true;
+  }
+  orbitAngle_ = std::fmod(orbitAngle_ + kOrbitDegreesPerSecond * dt, 360.0f);
+  float a = glm::radians(orbitAngle_);
+  place(at + glm::vec3(std::sin(a) * orbitRadius_, orbitHeight_, std::cos(a) * orbitRadius_));
+  transform().lookAt(at + glm::vec3(0, lookHeight, 0));
+  placed_ = false;
+}
+
+void DrivingCamera::place(const glm::vec3& position) { transform().setPosition(position + offset); }
+
+}  // namespace hs

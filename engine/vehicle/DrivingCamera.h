@@ -1,0 +1,56 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace hs {
+
+// The camera that follows the player's vehicle, on the camera's object. It
+// follows `target` (or the active vehicle when empty) from `distance` behind
+// and `height` above, turning with the vehicle's heading and easing after it
+// in lateUpdate. switchView ("ChangeCamera") toggles to the cab view at
+// `cabOffset` in the vehicle's space, looking ahead. While the process-wide
+// `orbit` is set the camera circles the vehicle at 30 degrees per second of
+// game time, from where it was, at the same radius and height.
+//
+// carCam: when set, start() reads that object's local position p as the
+// follow offset: height = p.y, distance = |p.z| (if not 0), sideOffset = p.x.
+class DrivingCamera : public Component {
+public:
+  static constexpr float kOrbitDegreesPerSecond = 30.0f;
+  static inline bool orbit = false;
+
+  Ref<GameObject> target;
+  float distance = 8.0f;
+  float height = 3.0f;
+  float sideOffset = 0.0f;
+  float lookHeight = 1.0f;        // aims this far above the target's origin
+  float followSharpness = 6.0f;   // per second; higher follows tighter
+  glm::vec3 cabOffset{0.0f, 2.2f, 0.6f};
+  Ref<GameObject> carCam;
+  // Added to the placed position every frame, after the easing (a shake, a nudge).
+  glm::vec3 offset{0.0f};
+
+  int view() const { return view_; }  // 0 follow, 1 cab
+  void switchView();
+  GameObject* currentTarget() const;
+  float orbitAngle() const { return orbitAngle_; }  // degrees about the vehicle, while orbiting
+
+  void start() override;
+  void lateUpdate() override;
+
+private:
+  void follow(const GameObject& target, float dt);
+  void cab(const GameObject& target);
+  void circle(const GameObject& target, float dt);
+
+  void place(const glm::vec3& position);
+
+  int view_ = 0;
+  bool placed_ = false;
+  glm::vec3 eased_{0.0f};  // where the follow view has got to, without the offset
+  bool orbiting_ = false;
+  float orbitAngle_ = 0.0f, orbitRadius_ = 0.0f, orbitHeight_ = 0.0f;
+};
+
+}  // namespace hs
