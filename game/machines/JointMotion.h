@@ -1,5 +1,9 @@
 #pragma once
 
+namespace hs {
+class GameObject;
+}
+
 // The rule every slider-driven joint follows each frame: the slider's sign
 // picks a direction beyond the dead zone, the joint moves at that direction's
 // fixed rate (the slider's size never scales it), and the result is clamped.
@@ -14,3 +18,14 @@ struct JointMotion {
 
 // An engine angle in [0, 360) brought to (-180, 180].
 float signedAngle(float degrees);
+
+// An angle joint's step: the engine's angle read as the rule reads it (brought
+// to (-180, 180]), moved and clamped.
+float movedAngle(float engineDegrees, const JointMotion& motion, float slider, float dt);
+
+enum class OtherAxes { Zero, Kept };
+
+// Turns one local Euler axis (0 X, 1 Y, 2 Z) of `part` by the rule; the other
+// two angles are written as 0 or written back as read. A missing part is skipped.
+void turnLocalAxis(hs::GameObject* part, int axis, const JointMotion& motion, float slider, float dt,
+                   OtherAxes others = OtherAxes::Zero);
