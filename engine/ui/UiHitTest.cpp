@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +14,7 @@ namespace {
 bool live(const Component& c) { return c.enabled() && !c.isDestroyed(); }
 
 bool isControl(const Component& c) {
-  return dynamic_cast<const Button*>(&c) || dynamic_cast<const Slider*>(&c) || dynamic_cast<const ScrollRect*>(&c);
+  return dynamic_cast<const Button*>(&c) || dynamic_cast<const HoldButton*>(&c) || dynamic_cast<const Slider*>(&c) || dynamic_cast<const ScrollRect*>(&c);
 }
 
 const Image* blockingImage(const GameObject& o) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -16,6 +17,7 @@ constexpr float kDragThreshold = 10.0f;
 
 struct Press {
   Ref<Button> button;
+  Ref<HoldButton> hold;
   Ref<Slider> slider;
   Ref<ScrollRect> scroll;
   glm::vec2 downAt{0.0f};
@@ -56,6 +58,10 @@ void pointerDown(glm::vec2 point, glm::vec2 screenSize) {
     if (slider->moveAsPlayer(sliderValueAt(*slider, point, screenSize))) p.slider = slider;
     return;
   }
+  if (auto* hold = dynamic_cast<HoldButton*>(hit)) {
+    if (hold->press()) p.hold = hold;
+    return;
+  }
   if (auto* button = dynamic_cast<Button*>(hit)) p.button = button;
   p.scroll = scrollAbove(*hit);
 }
@@ -83,10 +89,17 @@ void pointerUp(glm::vec2 point, glm::vec2 screenSize) {
     slider->release();
     return;
   }
+  if (HoldButton* hold = p.hold.get()) {
+    hold->release();
+    return;
+  }
   Button* button = p.button.get();
   if (button && !p.dragging && hitTest(point, screenSize) == button) button->click();
 }
 
-void cancelPointer() { press() = Press{}; }
+void cancelPointer() {
+  if (HoldButton* hold = press().hold.get()) hold->release();
+  press() = Press{};
+}
 
 }  // namespace hs::UiLayout

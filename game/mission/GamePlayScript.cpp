@@ -7,8 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/vehicle/DrivingCamera.h"
 #include "game/menus/ChoicemodeSelection.h"
 #include "game/state/DatabaseManager.h"
 #include "game/state/SoundManager.h"
@@ -52,6 +54,8 @@ void GamePlayScript::start() {
   GameStart = false;
   GameComplete = false;
   isPressureBrake = false;
+  // The last mission's completion left the camera circling; a new mission drives again.
+  hs::DrivingCamera::orbit = false;
   sandCount = 0;
   int n = DatabaseManager::GetLevelNo();
   setText(levelText, "Level" + std::to_string(n));
@@ -115,7 +119,16 @@ void GamePlayScript::GameOverFun() {
   show(FailDialog, true);
 }
 
-void GamePlayScript::freezeVehicle() {}
+void GamePlayScript::freezeVehicle() {
+  hs::VehicleController* vehicle = hs::VehicleController::active();
+  if (!vehicle) return;
+  CurrentVehicle = vehicle->gameObject();
+  if (hs::Rigidbody* body = vehicle->rigidbody()) body->setKinematic(true);
+  if (SuccessParticles) {
+    SuccessParticles->transform().setPosition(vehicle->transform().position());
+    SuccessParticles->setActive(true);
+  }
+}
 
 void GamePlayScript::ShowGameComplete() {
   SettingsStore::setInt("LevelStars", 1);
@@ -131,6 +144,7 @@ void GamePlayScript::ShowGameComplete() {
   GameComplete = true;
   show(Map, false);
   show(MapCam, false);
+  hs::DrivingCamera::orbit = true;
   invoke("ActiveCompleteImg", 3.0f);
   payReward();
   hs::Analytics::progression(hs::Analytics::ProgressionStatus::Complete, progressionName());

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/vehicle/VehicleController.h"
 
 // The mission controller: one mission from briefing to result. It owns the
 // clock, the time-up warning and its extensions, the failure and completion
@@ -24,7 +25,8 @@ public:
   static inline bool GameStart = false;
   static inline bool GameComplete = false;
   static inline float currentTime = 0.0f;
-  static inline bool isPressureBrake = false;
+  // Shared with the vehicle package, whose player vehicle brakes while it is set.
+  static inline bool& isPressureBrake = hs::VehicleController::pressureBrake;
   static inline hs::Event<> OnProWatchVideoVehicle;
 
   std::vector<float> LevelTime;

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace hs {
+
+// The on-screen driving controls' target: the vehicle of a level is created
+// at run time, so the buttons drive whichever vehicle is active.
+class VehicleButtons : public Component {
+public:
+  void GasDown();
+  void GasUp();
+  void BrakeDown();
+  void BrakeUp();
+  void LeftDown();
+  void LeftUp();
+  void RightDown();
+  void RightUp();
+};
+
+}  // namespace hs
