@@ -1,6 +1,43 @@
+// The level selection screen's start and its level grid.
 #include "game/menus/ChoicemodeSelection.h"
 
-#include "engine/core/Describe.h"
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/EventBinding.h"
+#include "game/menus/RewardedVideoRequest.h"
+#include "game/state/DatabaseManager.h"
+#include "game/state/SoundManager.h"
+
+using hs::SettingsStore;
+
+void ChoicemodeSelection::show(const ObjectRef& object, bool visible) {
+  if (object) object->setActive(visible);
+}
+
+void ChoicemodeSelection::showAt(const Objects& list, int index, bool visible) {
+  if (index >= 0 && index < static_cast<int>(list.size())) show(list[index], visible);
+}
+
+std::string ChoicemodeSelection::levelsKey() { return "T_Levels" + choiceModeName; }
+
+std::string ChoicemodeSelection::modeTitle(const std::string& mode) {
+  if (mode == "FirstMode") return "RIG TRANSPORT";
+  if (mode == "SecondMode") return "TRACK CONSTRUCTION";
+  if (mode == "ThirdMode") return "TUNNEL STATION";
+  return "";
+}
+
+int ChoicemodeSelection::levelCountOf(const std::string& mode) const {
+  if (mode == "FirstMode") return FirstModeLevels;
+  if (mode == "SecondMode") return SecondModeLevels;
+  if (mode == "ThirdMode") return ThirdModeLevels;
+  return -1;
+}
 
 void ChoicemodeSelection::awake() { instance = this; }
 
@@ -8,11 +45,149 @@ void ChoicemodeSelection::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-namespace {
-const bool registered = hs::describe<ChoicemodeSelection>("ChoicemodeSelection")
-                            .staticValue("choiceModeName", &ChoicemodeSelection::choiceModeName)
-                            .staticValue("ischoicemode", &ChoicemodeSelection::ischoicemode)
-                            .staticValue("modenum", &ChoicemodeSelection::modenum)
-                            .staticValue("totalLevelCount", &ChoicemodeSelection::totalLevelCount)
-                            .done();
+void ChoicemodeSelection::start() {
+  instance = this;
+  hs::AudioListener::setVolume(SettingsStore::getFloat("sound", 0.0f));
+  SoundManager* sm = SoundManager::Instance();
+  if (sm && sm->MainMenuSound && !sm->MainMenuSound->isPlaying()) sm->MainMenuSound->play();
+  if (int count = levelCountOf(choiceModeName); count >= 0) {
+    totalLevelCount = count;
+    modenum = choiceModeName == "FirstMode" ? 0 : choiceModeName == "SecondMode" ? 1 : 2;
+  }
+  CheckMode();
+  CheckVideoLevelStatus();
+  // Every third visit, from the second on, switches the interstitial placement on.
+  int c = SettingsStore::getInt("CustomInter1", 0);
+  custominterCount = c;
+  if (c % 3 == 1 && hs::Application::internetReachability() != hs::Application::Reachability::NotReachable)
+    show(CustomInter, true);
+  SettingsStore::setInt("CustomInter1", c + 1);
+}
+
+void ChoicemodeSelection::CheckMode() {
+  if (int count = levelCountOf(choiceModeName); count >= 0) {
+    totalLevelCount = count;
+    if (rect) rect->sizeDelta.x = 4300.0f;
+  }
+  if (scrollRect) scrollRect->horizontalNormalizedPosition = 0.0f;
+  totalLevels = levelNo = SettingsStore::getInt(levelsKey(), 1);
+  if (ModeTitleText) ModeTitleText->text = modeTitle(choiceModeName);
+  for (int i = 0; i < slotCount; ++i) showAt(LevelObject, i, false);
+  int slots = std::min(totalLevelCount, static_cast<int>(buttons.size()));
+  for (int i = 0; i < slots; ++i) {
+    if (hs::Button* b = buttons[i].get()) {
+      hs::EventBinding select;
+      select.target = gameObject();
+      select.targetPath = gameObject()->path();
+      select.operation = "ChoicemodeSelection.SelectLevel";
+      select.arg = hs::describeRef(b->gameObject());
+      select.hasArg = true;
+      b->onClick = {select};
+    }
+    showAt(LevelObject, i, true);
+  }
+  for (int i = 0; i < slots; ++i) {
+    if (buttons[i]) buttons[i]->interactable = false;
+    showAt(Locks, i, true);
+  }
+  for (int i = 0; i < std::min(totalLevels, static_cast<int>(buttons.size())); ++i) {
+    if (buttons[i]) buttons[i]->interactable = true;
+    showAt(Locks, i, false);
+  }
+  if (SettingsStore::getInt("LevelStars", 0) == 1) {
+    for (int i = 0; i < totalLevelCount; ++i) showAt(Stars, i, false);
+    int starred = totalLevels == 10 ? 10 : totalLevels - 1;
+    for (int i = 0; i < starred; ++i) showAt(Stars, i, true);
+  }
+  try {
+    highlight(levelNo);
+  } catch (const std::exception& e) {
+    hs::Log::info(e.what());
+  }
+  DescriptionBoxFun(levelNo);
+  show(ChoiceModeSelection, !ischoicemode);
+  show(ChoiceLevels, ischoicemode);
+  if (SettingsStore::getInt("SecondModeUnlcoked", 0) == 1) {
+    show(SecondModeLock, false);
+    Activehover(1);
+  }
+  if (SettingsStore::getInt("ThirdModeUnlcoked", 0) == 1) {
+    show(ThirdModeLock, false);
+    Activehover(2);
+  }
+  if (!isLevelUnlockOnVideo) CheckVideoLevelStatus();
+}
+
+void ChoicemodeSelection::CheckVideoLevelStatus() {
+  totalLevels = SettingsStore::getInt(levelsKey(), 1);
+  for (int i = 0; i < slotCount; ++i) showAt(VideoLocks, i, false);
+  if (totalLevels < totalLevelCount) showAt(VideoLocks, totalLevels, true);
+}
+
+void ChoicemodeSelection::highlight(int level) {
+  if (level < 1 || level > static_cast<int>(Levels.size()) || !Levels[level - 1])
+    throw std::out_of_range("no level slot " + std::to_string(level));
+  hs::GameObject* glow = Glow.get();
+  if (!glow) return;
+  glow->setParent(Levels[level - 1].get(), false);
+  if (auto* rt = glow->getComponent<hs::RectTransform>()) rt->anchoredPosition = {0.0f, 0.0f};
+  glow->transform().localScale = glm::vec3(1.0f);
+}
+
+void ChoicemodeSelection::SelectLevel(hs::GameObject* clicked) {
+  try {
+    if (!clicked) throw std::invalid_argument("no control was clicked");
+    const std::string& name = clicked->name;
+    if (name.empty() || name.size() > 3 || name.find_first_not_of("0123456789") != std::string::npos)
+      throw std::invalid_argument("control " + name + " is not a level");
+    int n = std::stoi(name);
+    if (n < 1 || n > static_cast<int>(Levels.size())) throw std::out_of_range("no level " + name);
+    levelNo = n;
+    highlight(n);
+    DescriptionBoxFun(n);
+    if (buttonclick) buttonclick->play();
+  } catch (const std::exception& e) {
+    hs::Log::info(std::string("SelectLevel: ") + e.what());
+  }
+}
+
+void ChoicemodeSelection::DescriptionBoxFun(int n) {
+  ++typewriterToken_;  // a typewriter still running stops at its next letter
+  if (D_Text) D_Text->text.clear();
+  if (D_levelNo) D_levelNo->text = "Level " + std::to_string(n);
+  const std::string* text = _objs.text(modenum, n - 1);
+  story = text ? *text : std::string();
+  startRoutine(PlayText(typewriterToken_));
+}
+
+hs::Routine ChoicemodeSelection::PlayText(int token) {
+  const std::string text = story;
+  for (char c : text) {
+    if (token != typewriterToken_) co_return;
+    if (D_Text) D_Text->text += c;
+    co_await hs::WaitForSeconds{0.05};
+  }
+}
+
+void ChoicemodeSelection::WatchVideoToUnlockLevel(int num) {
+  tempVideoLevelNo = num;
+  requestRewardedVideo(14);
+}
+
+void ChoicemodeSelection::UnlockLevelOnVideo_Success() {
+  int t = tempVideoLevelNo;
+  isLevelUnlockOnVideo = true;
+  showAt(VideoLocks, t, false);
+  showAt(Locks, t, false);
+  if (t >= 0 && t < static_cast<int>(buttons.size()) && buttons[t]) buttons[t]->interactable = true;
+  t += 1;
+  SettingsStore::setInt(levelsKey(), t);
+  DatabaseManager::SetLevelNo(t, choiceModeName);
+  try {
+    levelNo = t;
+    highlight(t);
+    DescriptionBoxFun(t);
+  } catch (const std::exception& e) {
+    hs::Log::info(std::string("UnlockLevelOnVideo_Success: ") + e.what());
+  }
 }

@@ -1,12 +1,26 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/mission/ObjectiveTable.h"
 
-// The mode and level selection screen. Its process-wide values are the run
-// state that the mission reads after the selection scene is gone.
+// The mode and level selection screen: the mode panel with its locks, and the
+// level grid built from the saved progress (locks, the watch-a-video badge,
+// stars, the highlight and the typed-out description). Its process-wide values
+// are the run state that the mission reads after the selection scene is gone.
 class ChoicemodeSelection : public hs::Component {
 public:
+  using ObjectRef = hs::Ref<hs::GameObject>;
+  using Objects = std::vector<ObjectRef>;
+  static constexpr int slotCount = 15;
+
   static inline ChoicemodeSelection* instance = nullptr;
   static inline std::string choiceModeName = "FirstMode";
   static inline bool ischoicemode = false;
@@ -15,6 +29,72 @@ public:
   // read it once the selection scene has been unloaded.
   static inline int totalLevelCount = 0;
 
+  ObjectRef ChoiceModeSelection, ChoiceLevels, loading, loadingonBack, CustomInter;
+  Objects LevelObject;
+  std::vector<hs::Ref<hs::Button>> buttons;
+  Objects Levels, Locks, VideoLocks, Stars;
+  int FirstModeLevels = 10, SecondModeLevels = 10, ThirdModeLevels = 10;
+  ObjectRef Glow;
+  hs::Ref<hs::ScrollRect> scrollRect;
+  hs::Ref<hs::RectTransform> rect;
+  hs::Ref<hs::Text> D_levelNo, D_Text;
+  ObjectiveTable _objs;
+  hs::Ref<hs::AudioSource> buttonclick;
+  ObjectRef SecondModeLock, ThirdModeLock, NextBtn;
+  Objects Hovers;
+  // The grid's heading: the player-facing name of the mode shown.
+  hs::Ref<hs::Text> ModeTitleText;
+
+  int levelNo = 1;
+  int totalLevels = 1;
+  int tempVideoLevelNo = 0;
+  int custominterCount = 0;
+  bool isLevelUnlockOnVideo = false;
+  std::string story;
+
   void awake() override;
+  void start() override;
   void onDestroy() override;
+
+  // Level grid.
+  void CheckMode();
+  void CheckVideoLevelStatus();
+  void SelectLevel(hs::GameObject* clicked);
+  void DescriptionBoxFun(int n);
+  hs::Routine PlayText(int token);
+  void WatchVideoToUnlockLevel(int num);
+  void UnlockLevelOnVideo_Success();
+
+  // Mode panel.
+  void ChoiceModeClicked(std::string mode);
+  void ChoiceModeNum(int num);
+  void ChoiceModeStatus();
+  void NotChoiceMode();
+  void Activehover(int num);
+  void ActiveNextBtn();
+  void UnlockModeForSecondMode();
+  void UnlockModeForThirdMode();
+  void WatchVideoToUnlockSecondMode();
+  void WatchVideoToUnlockThirdMode();
+  void UnlockSecondModeOnVideo();
+  void UnlockThirdmodeOnVideo();
+
+  // Leaving the screen.
+  void BackClicked();
+  void NextClickedChoiceMode();
+  void LoadMainMenu();
+  void LoadGamePlay();
+
+  // "RIG TRANSPORT" for "FirstMode"; empty for other names.
+  static std::string modeTitle(const std::string& mode);
+  // The level count of a mode name, or -1 for any other name.
+  int levelCountOf(const std::string& mode) const;
+
+private:
+  void highlight(int level);
+  void unlockModeOnVideo(const std::string& modeKey, const std::string& levelsKey);
+  static void show(const ObjectRef& object, bool visible);
+  static void showAt(const Objects& list, int index, bool visible);
+  static std::string levelsKey();
+  int typewriterToken_ = 0;
 };

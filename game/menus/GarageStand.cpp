@@ -1,0 +1,141 @@
+#include "game/menus/GarageStand.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/anim/MeshRenderer.h"
+#include "engine/core/Describe.h"
+#include "engine/core/Time.h"
+#include "engine/data/DataLoader.h"
+#include "engine/data/PrefabRef.h"
+#include "game/menus/GaragePlaceholder.h"
+#include "game/menus/ProController.h"
+
+namespace {
+
+constexpr float kPlinthHeight = 0.2f;
+
+// Removes everything but meshes. Only safe before the copy is first activated:
+// components that never woke are not known to the engine yet.
+void keepOnlyMeshes(hs::GameObject& o) {
+  std::vector<hs::Component*> drop;
+  for (const auto& c : o.components())
+    if (c->typeName() != "MeshRenderer") drop.push_back(c.get());
+  for (hs::Component* c : drop) o.removeComponent(c);
+  for (const auto& child : o.children()) keepOnlyMeshes(*child);
+}
+
+struct Bounds {
+  glm::vec3 min{std::numeric_limits<float>::max()};
+  glm::vec3 max{std::numeric_limits<float>::lowest()};
+  bool empty() const { return min.x > max.x; }
+};
+
+// The box around every mesh of `o`, in the coordinates of `frame`.
+void collect(const hs::GameObject& o, const glm::mat4& toFrame, Bounds& b) {
+  if (!o.activeSelf()) return;
+  if (const auto* mesh = o.getComponent<hs::MeshRenderer>()) {
+    glm::mat4 m = toFrame * o.transform().worldMatrix();
+    glm::vec3 h = mesh->size * 0.5f;
+    for (int i = 0; i < 8; ++i) {
+      glm::vec3 corner{i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z};
+      glm::vec3 p = glm::vec3(m * glm::vec4(corner, 1.0f));
+      b.min = glm::min(b.min, p);
+      b.max = glm::max(b.max, p);
+    }
+  }
+  for (const auto& child : o.children()) collect(*child, toFrame, b);
+}
+
+// Scales the model so its longest side is `fitSize`, centres it on the
+// turntable and stands it on the plinth.
+void fitOnStand(hs::GameObject& model, hs::GameObject& turntable, float fitSize) {
+  Bounds b;
+  collect(model, glm::inverse(turntable.transform().worldMatrix()), b);
+  if (b.empty()) return;
+  glm::vec3 extent = b.max - b.min;
+  float longest = std::max({extent.x, extent.y, extent.z});
+  float s = longest > 0.0f ? fitSize / longest : 1.0f;
+  glm::vec3 centre = (b.min + b.max) * 0.5f;
+  model.transform().localScale *= s;
+  model.transform().localPosition = (model.transform().localPosition - glm::vec3(centre.x, b.min.y, centre.z)) * s +
+                                    glm::vec3(0.0f, kPlinthHeight, 0.0f);
+}
+
+hs::GameObject* fromPrefab(hs::GameObject& turntable, const std::string& kindName, bool pro) {
+  std::string asset = "prefabs/vehicles/" + kindName;
+  if (!hs::DataLoader::assetExists(asset)) return nullptr;
+  hs::GameObject* root = hs::PrefabRef{asset}.instantiate(&turntable);
+  if (!root) return nullptr;
+  keepOnlyMeshes(*root);
+  const auto& versions = root->children();
+  if (versions.size() >= 2) {
+    versions[0]->setActive(!pro);
+    versions[1]->setActive(pro);
+  }
+  root->transform().localPosition = glm::vec3(0.0f);
+  return root;
+}
+
+}  // namespace
+
+void GarageStand::awake() {
+  for (auto& h : holders)
+    if (h) build(*h);
+}
+
+void GarageStand::build(hs::GameObject& holder) {
+  int kind = ProController::vehicleTypeNumber(holder.name);
+  if (kind < 0) return;
+  if (showPro) {
+    buildVersion(holder, kind, false, -spacing * 0.5f);
+    buildVersion(holder, kind, true, spacing * 0.5f);
+  } else {
+    buildVersion(holder, kind, false, 0.0f);
+  }
+}
+
+hs::GameObject* GarageStand::buildVersion(hs::GameObject& holder, int kind, bool pro, float x) {
+  // Built switched off, so that nothing in the copy wakes before it is stripped.
+  auto owned = std::make_unique<hs::GameObject>(pro ? "ProTurntable" : "StandardTurntable");
+  hs::GameObject* turntable = owned.get();
+  turntable->setActiveSilently(false);
+  turntable->transform().localPosition = {x, 0.0f, 0.0f};
+  holder.takeChild(std::move(owned));
+
+  auto plinth = std::make_unique<hs::GameObject>("Plinth");
+  plinth->transform().localPosition = {0.0f, kPlinthHeight * 0.5f, 0.0f};
+  auto* disc = static_cast<hs::MeshRenderer*>(plinth->addComponent("MeshRenderer"));
+  disc->shape = "cylinder";
+  disc->size = {fitSize * 1.05f, kPlinthHeight, fitSize * 1.05f};
+  disc->material.color = pro ? glm::vec4(0.84f, 0.24f, 0.2f, 1) : glm::vec4(0.22f, 0.24f, 0.28f, 1);
+  turntable->takeChild(std::move(plinth));
+
+  std::string name(ProController::vehicleTypeName(kind));
+  hs::GameObject* model = fromPrefab(*turntable, name, pro);
+  if (!model) model = buildPlaceholderVehicle(*turntable, kind, pro);
+  fitOnStand(*model, *turntable, fitSize);
+  turntable->setActive(true);
+  return turntable;
+}
+
+void GarageStand::update() {
+  glm::quat turn = glm::angleAxis(glm::radians(degreesPerSecond * hs::Time::deltaTime()), glm::vec3(0, 1, 0));
+  for (auto& h : holders) {
+    if (!h || !h->activeInHierarchy()) continue;
+    for (const auto& t : h->children()) t->transform().localRotation = turn * t->transform().localRotation;
+  }
+}
+
+namespace {
+const bool registered = hs::describe<GarageStand>("GarageStand")
+                            .field("holders", &GarageStand::holders)
+                            .field("showPro", &GarageStand::showPro)
+                            .field("spacing", &GarageStand::spacing)
+                            .field("fitSize", &GarageStand::fitSize)
+                            .field("degreesPerSecond", &GarageStand::degreesPerSecond)
+                            .done();
+}

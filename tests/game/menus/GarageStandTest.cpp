@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/MeshRenderer.h"
+#include "engine/data/DataLoader.h"
+#include "game/menus/GarageStand.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/RunGame.h"
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// A stand with a digger (whose prefab this test writes) and a crane (no prefab:
+// the placeholder), in an assets folder of the test's own.
+class GarageStandTest : public hs::test::EngineFixture {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    saved_ = hs::DataLoader::assetsDirectory();
+    dir_ = hs::test::freshDataFolder("garage-assets");
+    fs::create_directories(dir_ + "/prefabs/vehicles");
+    std::ofstream(dir_ + "/prefabs/vehicles/Digger.json") << R"({"root": {"name": "Digger",
+      "components": [{"type": "AudioSource", "loop": true}],
+      "children": [
+        {"name": "Standard", "position": [0, 0.5, 0], "mesh": {"shape": "box", "size": [2, 1, 4]},
+         "components": [{"type": "AudioSource"}]},
+        {"name": "Pro", "position": [0, 0.5, 0], "mesh": {"shape": "box", "size": [2, 1, 4], "color": [1, 0, 0, 1]}}]}})";
+    hs::DataLoader::setAssetsDirectory(dir_);
+    hs::DataLoader::forgetCache();
+    loadJson("Garage", json::parse(R"({"objects": [{"name": "Stand",
+      "components": [{"type": "GarageStand", "holders": ["/Stand/Digger", "/Stand/Crane"], "fitSize": 5.5}],
+      "children": [{"name": "Digger", "active": false}, {"name": "Crane", "active": false}]}]})"));
+    frames(1);
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    hs::DataLoader::setAssetsDirectory(saved_);
+    hs::DataLoader::forgetCache();
+    fs::remove_all(dir_);
+  }
+  static hs::GameObject& turntable(const std::string& holder, bool pro) {
+    return *at("/Stand/" + holder + (pro ? "/ProTurntable" : "/StandardTurntable"));
+  }
+  static int count(hs::GameObject& root, bool meshes) {
+    int n = 0;
+    hs::SceneManager::forEachObject([&](hs::GameObject& o) {
+      if (!o.isChildOf(&root)) return;
+      for (const auto& c : o.components()) n += (c->typeName() == "MeshRenderer") == meshes;
+    });
+    return n;
+  }
+
+private:
+  std::string saved_, dir_;
+};
+
+TEST_F(GarageStandTest, APrefabShowsItsStandardAndProVersionsAsMeshesOnly) {
+  hs::GameObject& standard = turntable("Digger", false);
+  hs::GameObject& pro = turntable("Digger", true);
+  ASSERT_NE(standard.find("Digger"), nullptr);
+  EXPECT_TRUE(standard.find("Digger/Standard")->activeSelf());
+  EXPECT_FALSE(standard.find("Digger/Pro")->activeSelf());
+  EXPECT_FALSE(pro.find("Digger/Standard")->activeSelf());
+  EXPECT_TRUE(pro.find("Digger/Pro")->activeSelf());
+  EXPECT_EQ(count(*at("/Stand/Digger"), false), 0);  // no sound, no physics on the stand
+  EXPECT_EQ(standard.transform().localPosition.x, -pro.transform().localPosition.x);
+  // Scaled so the 4 m body becomes the stand's 5.5 m, and stood on the plinth.
+  hs::GameObject& model = *standard.find("Digger");
+  EXPECT_FLOAT_EQ(model.transform().localScale.x, 5.5f / 4.0f);
+  EXPECT_NEAR(model.transform().localPosition.y, 0.2f, 1e-5f);
+}
+
+TEST_F(GarageStandTest, AVehicleWithoutPrefabGetsAPlaceholderWhoseProVersionLooksDifferent) {
+  hs::GameObject& standard = turntable("Crane", false);
+  hs::GameObject& pro = turntable("Crane", true);
+  ASSERT_NE(standard.find("Crane/Boom"), nullptr);
+  ASSERT_NE(pro.find("CranePro/Boom"), nullptr);
+  EXPECT_EQ(standard.find("Crane/Beacon"), nullptr);
+  EXPECT_NE(pro.find("CranePro/Beacon"), nullptr);
+  EXPECT_NE(standard.find("Crane/Boom")->getComponent<hs::MeshRenderer>()->color(),
+            pro.find("CranePro/Boom")->getComponent<hs::MeshRenderer>()->color());
+  EXPECT_GT(count(*at("/Stand/Crane"), true), 8);
+}
+
+TEST_F(GarageStandTest, OnlyShownModelsTurn) {
+  glm::quat before = turntable("Crane", false).transform().localRotation;
+  at("/Stand/Digger")->setActive(true);
+  step(1.0);
+  float turned = glm::degrees(glm::angle(turntable("Digger", false).transform().localRotation));
+  EXPECT_NEAR(turned, 24.0f, 1.0f);
+  EXPECT_EQ(turntable("Crane", false).transform().localRotation, before);
+}
+
+}  // namespace
