@@ -5,9 +5,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
 #include "engine/services/Analytics.h"
+#include "game/menus/SteeringMode.h"
 
 void SceneSwitch_GP::start() {
   hs::Analytics::initialize(hs::Application::dataFolder());
+  // The driving package starts on its own default; the player's saved choice wins.
+  applyStoredSteeringMode();
   invoke("LoadMainMenu", static_cast<float>(hs::Config::getNumber("startup.delay", time)));
 }
 

@@ -1,0 +1,211 @@
+#include "game/menus/MainMenuScript.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Describe.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Log.h"
+#include "engine/services/DailyRewards.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/ProController.h"
+#include "game/menus/RewardedVideoRequest.h"
+#include "game/state/DatabaseManager.h"
+#include "game/state/SoundManager.h"
+
+using hs::SettingsStore;
+
+namespace {
+
+void show(const hs::Ref<hs::GameObject>& object, bool visible) {
+  if (object) object->setActive(visible);
+}
+
+// The maker's pages are deployment values; an empty one opens nothing.
+void openConfigured(const std::string& key) {
+  std::string url = hs::Config::getString(key);
+  if (url.empty()) {
+    hs::Log::info("No address configured for " + key);
+    return;
+  }
+  hs::Application::openURL(url);
+}
+
+}  // namespace
+
+int MainMenuScript::dailyCash(int day) {
+  static const int cash[] = {1000, 3000, 5000, 10000, 15000, 20000};
+  return day >= 1 && day <= 6 ? cash[day - 1] : 0;
+}
+
+std::string MainMenuScript::ageText(float value) {
+  if (value >= 65.0f) return "65+";
+  std::ostringstream out;
+  out << value;  // a whole value prints without a decimal point
+  return out.str();
+}
+
+void MainMenuScript::awake() {
+  if (SettingsStore::getInt("AgeVerify", 0) != 0) {
+    show(AgePanel, false);
+  } else {
+    show(AgePanel, true);
+    invoke("HideHand", 2.0f);
+  }
+}
+
+void MainMenuScript::onEnable() {
+  claimSubscription_ = hs::DailyRewards::onClaim.add([this](int day) { OnClaimPrizeDailyReward(day); });
+}
+
+void MainMenuScript::onDisable() {
+  hs::DailyRewards::onClaim.remove(claimSubscription_);
+  claimSubscription_ = 0;
+}
+
+void MainMenuScript::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void MainMenuScript::start() {
+  instance = this;
+  SoundManager* sm = SoundManager::Instance();
+  if (sm && sm->MainMenuSound && !sm->MainMenuSound->isPlaying()) sm->MainMenuSound->play();
+  hs::AudioListener::setVolume(SettingsStore::getFloat("sound", 0.0f));
+  if (SettingsStore::getInt("g", 0) == 0) {
+    SettingsStore::setInt("g", 1);
+    SettingsStore::setFloat("sound", 1.0f);
+  }
+  if (cashText) cashText->text = std::to_string(SettingsStore::getInt("Cash", 0));
+  show(privacyDial, SettingsStore::getInt("Privacy", 0) == 0);
+  // The site behind the menu: the environment scene, loaded beside it.
+  if (!hs::SceneManager::sceneByName("GameEnv")) hs::SceneManager::loadSceneAdditive("GameEnv");
+}
+
+void MainMenuScript::HideHand() { show(hand, false); }
+
+void MainMenuScript::SetAgeText() {
+  if (!ageSlider) return;
+  float v = ageSlider->value();
+  if (AgeText) AgeText->text = ageText(v);
+  if (v > 0.0f && OkBtnAgeSelector) OkBtnAgeSelector->interactable = true;
+}
+
+void MainMenuScript::AgeConfirmed() { SettingsStore::setInt("AgeVerify", 1); }
+
+void MainMenuScript::AcceptPrivacy() {
+  SettingsStore::setInt("Privacy", 1);
+  show(privacyDial, false);
+}
+
+void MainMenuScript::Decline() { hs::Application::quit(); }
+
+void MainMenuScript::privacyLink() { openConfigured("links.privacyPolicy"); }
+
+void MainMenuScript::LikeClicked() { hs::Application::openURL("market://details?id=" + hs::Application::identifier()); }
+
+void MainMenuScript::MoreAppsClicked() { openConfigured("links.developerPage"); }
+
+void MainMenuScript::ShowExitdialouge() { show(ExitDialouge, true); }
+
+void MainMenuScript::ConfirmExit() { hs::Application::quit(); }
+
+void MainMenuScript::PlayClicked() {
+  show(loading, true);
+  invoke("LoadLevelSelection", 2.0f);
+}
+
+void MainMenuScript::LoadLevelSelection() { hs::SceneManager::loadScene("LevelSelection"); }
+
+void MainMenuScript::ShowRewardedVideo() { requestRewardedVideo(2); }
+void MainMenuScript::ShowRewardedVideoFreeVehicle() { requestRewardedVideo(17); }
+void MainMenuScript::ShowRewardedVideoforDoubleReward() { requestRewardedVideo(18); }
+
+void MainMenuScript::activeScene() { hs::SceneManager::setActiveScene("GameEnv"); }
+
+void MainMenuScript::showCash() {
+  std::string cash = std::to_string(DatabaseManager::GetCash());
+  if (cashText) cashText->text = cash;
+  if (dailyrewardCoinsText) dailyrewardCoinsText->text = cash;
+}
+
+void MainMenuScript::AddCashReward(int c) {
+  coinsForDoubleReward = c;
+  DatabaseManager::SetCash(c);
+  showCash();
+}
+
+void MainMenuScript::OnClaimPrizeDailyReward(int day) {
+  if (day >= 1 && day <= 6) {
+    AddCashReward(dailyCash(day));
+    return;
+  }
+  if (day != 7) return;
+  if (doubleRewardBtn) doubleRewardBtn->interactable = false;
+  SettingsStore::setInt("AllLevels", 1);
+  for (int n = 0; n < ProController::vehicleTypeCount; ++n)
+    SettingsStore::setInt("Vehicle" + std::to_string(n) + "Status", 1);
+  SettingsStore::setInt("AllVehicles", 1);
+}
+
+void MainMenuScript::DoubleRewardAdded() {
+  if (doubleRewardBtn) doubleRewardBtn->interactable = false;
+  DatabaseManager::SetCash(coinsForDoubleReward);
+  showCash();
+}
+
+void MainMenuScript::AddCashOnRewardedVideo() {
+  DatabaseManager::SetCash(1000);
+  if (cashText) cashText->text = std::to_string(DatabaseManager::GetCash());
+}
+
+void MainMenuScript::Add1000CashOnRewardedVideo() { AddCashOnRewardedVideo(); }
+
+void MainMenuScript::SuccessRewardFreeVehicle() {
+  SettingsStore::setInt("freeVehicle", 1);
+  SettingsStore::setInt("Vehicle4Status", 1);
+}
+
+namespace {
+using M = MainMenuScript;
+const bool registered = hs::describe<M>("MainMenuScript")
+                            .field("AgePanel", &M::AgePanel)
+                            .field("ageSlider", &M::ageSlider)
+                            .field("AgeText", &M::AgeText)
+                            .field("OkBtnAgeSelector", &M::OkBtnAgeSelector)
+                            .field("hand", &M::hand)
+                            .field("privacyDial", &M::privacyDial)
+                            .field("ExitDialouge", &M::ExitDialouge)
+                            .field("loading", &M::loading)
+                            .field("cashText", &M::cashText)
+                            .field("dailyrewardCoinsText", &M::dailyrewardCoinsText)
+                            .field("doubleRewardBtn", &M::doubleRewardBtn)
+                            .field("coinsForDoubleReward", &M::coinsForDoubleReward)
+                            .op("PlayClicked", &M::PlayClicked)
+                            .op("LoadLevelSelection", &M::LoadLevelSelection)
+                            .op("SetAgeText", &M::SetAgeText)
+                            .op("AgeConfirmed", &M::AgeConfirmed)
+                            .op("AcceptPrivacy", &M::AcceptPrivacy)
+                            .op("Decline", &M::Decline)
+                            .op("privacyLink", &M::privacyLink)
+                            .op("LikeClicked", &M::LikeClicked)
+                            .op("MoreAppsClicked", &M::MoreAppsClicked)
+                            .op("ShowExitdialouge", &M::ShowExitdialouge)
+                            .op("ConfirmExit", &M::ConfirmExit)
+                            .op("ShowRewardedVideo", &M::ShowRewardedVideo)
+                            .op("ShowRewardedVideoFreeVehicle", &M::ShowRewardedVideoFreeVehicle)
+                            .op("ShowRewardedVideoforDoubleReward", &M::ShowRewardedVideoforDoubleReward)
+                            .op("activeScene", &M::activeScene)
+                            .op("HideHand", &M::HideHand)
+                            .op("AddCashOnRewardedVideo", &M::AddCashOnRewardedVideo)
+                            .op("Add1000CashOnRewardedVideo", &M::Add1000CashOnRewardedVideo)
+                            .op("SuccessRewardFreeVehicle", &M::SuccessRewardFreeVehicle)
+                            .op("DoubleRewardAdded", &M::DoubleRewardAdded)
+                            .op("OnClaimPrizeDailyReward", &M::OnClaimPrizeDailyReward)
+                            .op("AddCashReward", &M::AddCashReward)
+                            .done();
+}  // namespace

@@ -1,0 +1,80 @@
+#include "game/menus/SettingScript.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Describe.h"
+#include "engine/platform/Application.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/SteeringMode.h"
+#include "game/state/SoundManager.h"
+
+using hs::SettingsStore;
+
+void SettingScript::start() {
+  soundVal = SettingsStore::getFloat("sound", 0.0f);
+  if (slider) slider->setValueWithoutNotify(soundVal);
+  showOnly(Ticks, SettingsStore::getInt("Controls", 0));
+}
+
+void SettingScript::showOnly(std::vector<hs::Ref<hs::GameObject>>& marks, int index) {
+  for (auto& m : marks)
+    if (m) m->setActive(false);
+  if (index >= 0 && index < static_cast<int>(marks.size()) && marks[index]) marks[index]->setActive(true);
+}
+
+void SettingScript::setVolume(float v) {
+  hs::AudioListener::setVolume(v);
+  SettingsStore::setFloat("sound", v);
+}
+
+void SettingScript::SetSoundValue() {
+  if (!slider) return;
+  float v = slider->value();
+  setVolume(v);
+  SoundManager* sm = SoundManager::Instance();
+  if (sm && sm->MainMenuSound) sm->MainMenuSound->volume = v;
+}
+
+void SettingScript::SetSound(hs::GameObject* slider1) {
+  hs::Slider* s = slider1 ? slider1->getComponent<hs::Slider>() : nullptr;
+  if (s) setVolume(s->value());
+}
+
+int SettingScript::qualityLevelOf(int choice) {
+  switch (choice) {
+    case 0:
+      return 0;
+    case 1:
+      return 2;
+    case 2:
+      return 4;
+    default:
+      return -1;
+  }
+}
+
+void SettingScript::SetGameQuality(int no) {
+  if (no < 0 || no >= static_cast<int>(CheckMarks.size())) return;
+  showOnly(CheckMarks, no);
+  if (int level = qualityLevelOf(no); level >= 0) hs::Application::setQualityLevel(level);
+}
+
+void SettingScript::SetMobileController(int index) {
+  if (index < 0 || index > 2 || index >= static_cast<int>(Ticks.size())) return;
+  showOnly(Ticks, index);
+  applySteeringMode(index);
+  SettingsStore::setInt("Controls", index);
+}
+
+namespace {
+using S = SettingScript;
+const bool registered = hs::describe<S>("SettingScript")
+                            .field("slider", &S::slider)
+                            .field("CheckMarks", &S::CheckMarks)
+                            .field("Ticks", &S::Ticks)
+                            .field("soundVal", &S::soundVal)
+                            .op("SetSoundValue", &S::SetSoundValue)
+                            .op("SetSound", &S::SetSound)
+                            .op("SetGameQuality", &S::SetGameQuality)
+                            .op("SetMobileController", &S::SetMobileController)
+                            .done();
+}  // namespace

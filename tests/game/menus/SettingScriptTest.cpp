@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/menus/SettingScript.h"
+#include "game/menus/SteeringMode.h"
+#include "game/state/SoundManager.h"
+#include "tests/game/menus/MenuFixture.h"
+
+namespace {
+
+using hs::SettingsStore;
+
+const std::string kPanel = "/Canvas/SettingsPanel/Panel";
+
+// The driving package's steering mode, when the package is part of the build.
+const hs::StaticInfo* steeringValue() {
+  const hs::TypeInfo* driving = hs::TypeRegistry::find("VehicleController");
+  return driving ? driving->staticValue("steeringMode") : nullptr;
+}
+
+class SettingScriptTest : public MenuFixture {
+protected:
+  void TearDown() override {
+    if (const hs::StaticInfo* steering = steeringValue()) steering->set(nlohmann::json(0));  // the package's default
+    MenuFixture::TearDown();
+  }
+  void openFromMainMenu() {
+    SettingsStore::setInt("AgeVerify", 1);
+    SettingsStore::setInt("Privacy", 1);
+    load("MainMenu");
+    ASSERT_TRUE(click("/Canvas/Menu/Settings"));
+    frames(1);
+    ASSERT_TRUE(shown("/Canvas/SettingsPanel"));
+  }
+  static SettingScript& settings() { return on<SettingScript>(kPanel); }
+  static std::vector<bool> marks(const std::string& row, const std::string& mark) {
+    std::vector<bool> out;
+    for (int i = 0; i < 3; ++i)
+      out.push_back(object(kPanel + "/" + row + "/" + row + std::to_string(i) + "/" + mark).activeSelf());
+    return out;
+  }
+};
+
+TEST_F(SettingScriptTest, TheVolumeSliderSetsListenerStoreAndMusic) {
+  openFromMainMenu();
+  EXPECT_FLOAT_EQ(on<hs::Slider>(kPanel + "/Volume").value(), 1.0f);  // the stored first-run volume
+  on<hs::Slider>(kPanel + "/Volume").moveAsPlayer(0.3f);
+  EXPECT_FLOAT_EQ(hs::AudioListener::volume(), 0.3f);
+  EXPECT_FLOAT_EQ(SettingsStore::getFloat("sound", 0.0f), 0.3f);
+  ASSERT_NE(SoundManager::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(SoundManager::Instance()->MainMenuSound->volume, 0.3f);
+
+  // SetSound takes another slider's value and leaves the music's own volume alone.
+  on<hs::Slider>(kPanel + "/Volume").setValueWithoutNotify(0.6f);
+  settings().SetSound(&object(kPanel + "/Volume"));
+  EXPECT_FLOAT_EQ(SettingsStore::getFloat("sound", 0.0f), 0.6f);
+  EXPECT_FLOAT_EQ(SoundManager::Instance()->MainMenuSound->volume, 0.3f);
+}
+
+TEST_F(SettingScriptTest, SteeringModesAreStoredTickedAndHandedToTheDrivingPackage) {
+  SettingsStore::setInt("Controls", 2);
+  openFromMainMenu();
+  EXPECT_EQ(marks("Steering", "Tick"), (std::vector<bool>{false, false, true}));  // the stored choice
+  for (int mode : {1, 2, 0}) {
+    click(kPanel + "/Steering/Steering" + std::to_string(mode));
+    EXPECT_EQ(SettingsStore::getInt("Controls", -1), mode);
+    std::vector<bool> expected(3, false);
+    expected[mode] = true;
+    EXPECT_EQ(marks("Steering", "Tick"), expected);
+    if (const hs::StaticInfo* steering = steeringValue()) {
+      EXPECT_EQ(steering->get(), mode);
+    }
+  }
+  settings().SetMobileController(3);  // no such mode: nothing stored, the ticks stay
+  EXPECT_EQ(SettingsStore::getInt("Controls", -1), 0);
+  EXPECT_EQ(marks("Steering", "Tick"), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(SettingScriptTest, QualityChoicesSetTheEngineLevelAndMoveTheCheckMark) {
+  openFromMainMenu();
+  EXPECT_EQ(marks("Quality", "Check"), (std::vector<bool>{false, false, true}));  // as laid out
+  const int levels[] = {0, 2, 4};
+  for (int choice : {1, 0, 2}) {
+    click(kPanel + "/Quality/Quality" + std::to_string(choice));
+    EXPECT_EQ(hs::Application::qualityLevel(), levels[choice]) << choice;
+    std::vector<bool> expected(3, false);
+    expected[choice] = true;
+    EXPECT_EQ(marks("Quality", "Check"), expected);
+  }
+  EXPECT_EQ(SettingScript::qualityLevelOf(3), -1);
+  // The quality is not saved: a new menu shows the layout's check mark again.
+  load("MainMenu");
+  EXPECT_EQ(marks("Quality", "Check"), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {
+  SettingsStore::setInt("Controls", 1);
+  SettingsStore::setInt("FirstModeC_LevelChoice", 1);
+  load("GamePlay");
+  click("/Canvas/HUD/PauseButton");
+  ASSERT_TRUE(shown("/Canvas/PauseDialog"));
+  EXPECT_TRUE(click("/Canvas/PauseDialog/Panel/SettingsButton"));
+  frames(1);
+  ASSERT_TRUE(shown("/Canvas/SettingsPanel"));
+  EXPECT_EQ(marks("Steering", "Tick"), (std::vector<bool>{false, true, false}));
+  click(kPanel + "/Steering/Steering2");
+  EXPECT_EQ(SettingsStore::getInt("Controls", -1), 2);
+  // The pause dialog's own steering line follows the new choice.
+  EXPECT_TRUE(object("/Canvas/PauseDialog/Panel/SteeringTicks/Tick2").activeSelf());
+  EXPECT_FALSE(object("/Canvas/PauseDialog/Panel/SteeringTicks/Tick1").activeSelf());
+  click(kPanel + "/Close");
+  EXPECT_FALSE(shown("/Canvas/SettingsPanel"));
+  EXPECT_TRUE(shown("/Canvas/PauseDialog"));
+}
+
+TEST_F(SettingScriptTest, TheStoredSteeringModeIsAppliedWhenTheGameStarts) {
+  SettingsStore::setInt("Controls", 2);
+  const hs::StaticInfo* steering = steeringValue();
+  if (steering) steering->set(nlohmann::json(0));
+  load("Splash");
+  frames(1);
+  if (steering) {
+    EXPECT_EQ(steering->get(), 2);
+  } else {
+    EXPECT_FALSE(applyStoredSteeringMode());  // no driving package in this build: only the key is kept
+  }
+  EXPECT_FALSE(applySteeringMode(7));
+}
+
+}  // namespace
