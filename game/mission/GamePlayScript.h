@@ -114,6 +114,8 @@ public:
   void PressureBrake(bool status);
   void LikeClicked();
   void activeScene();
+  // The cutter button: switches the level's cutter on or off.
+  void CutterFun();
 
   // The level's progression name for analytics ("FirstModeLevel 3").
   static std::string progressionName();

@@ -105,5 +105,6 @@ const bool registered =
         .op("PressureBrake", &G::PressureBrake)
         .op("LikeClicked", &G::LikeClicked)
         .op("activeScene", &G::activeScene)
+        .op("CutterFun", &G::CutterFun)
         .done();
 }  // namespace

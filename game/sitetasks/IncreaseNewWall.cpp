@@ -1,0 +1,52 @@
+#include "game/sitetasks/IncreaseNewWall.h"
+
+#include "engine/core/Describe.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/mission/GamePlayScript.h"
+#include "game/sitetasks/SiteRules.h"
+
+namespace {
+using W = IncreaseNewWall;
+const bool registered = hs::describe<W>("IncreaseNewWall")
+                            .field("child", &W::child)
+                            .field("filler", &W::filler)
+                            .field("ConcreteParticles", &W::ConcreteParticles)
+                            .done();
+}  // namespace
+
+void IncreaseNewWall::awake() {
+  if (GamePlayScript* gp = site::mission(*this)) filler = gp->Stonefiller;
+}
+
+// Written when the segment starts, after the level's counter has set the total.
+void IncreaseNewWall::start() {
+  GamePlayScript* gp = GamePlayScript::instance;
+  if (!gp) return;
+  if (gp->TotalobjectsCounterText) gp->TotalobjectsCounterText->text = " / " + std::to_string(gp->TotalCount);
+  site::setActive(gp->CountObjectPanel, true);
+}
+
+void IncreaseNewWall::onTriggerStay(hs::Collider& other) {
+  if (!site::tagged(other, "bucket") || finished_) return;
+  if (!child) {
+    site::levelDefect(*this, "no wall to raise");
+    return;
+  }
+  glm::vec3& p = child->transform().localPosition;
+  if (p.y <= 0.8f) p.y += 0.7f * hs::Time::deltaTime();
+  if (p.y >= 0.8f) finish(*site::objectOf(other));
+}
+
+void IncreaseNewWall::finish(hs::GameObject& bucket) {
+  // Two bucket colliders staying in the same step must not count it twice.
+  finished_ = true;
+  if (auto* box = gameObject()->getComponent<hs::BoxCollider>()) box->setEnabled(false);
+  if (GamePlayScript* gp = site::mission(*this)) gp->CheckCount();
+  const auto& children = gameObject()->children();
+  if (!children.empty() && children.front().get() != child.get()) hs::destroy(children.front().get());
+  child->setParent(nullptr, true);
+  if (!bucket.children().empty()) bucket.children().front()->setActive(false);
+  gameObject()->setActive(false);
+}
