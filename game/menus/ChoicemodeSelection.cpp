@@ -72,18 +72,26 @@ void ChoicemodeSelection::CheckMode() {
   if (scrollRect) scrollRect->horizontalNormalizedPosition = 0.0f;
   totalLevels = levelNo = SettingsStore::getInt(levelsKey(), 1);
   if (ModeTitleText) ModeTitleText->text = modeTitle(choiceModeName);
+  buildSlots();
+  if (SettingsStore::getInt("LevelStars", 0) == 1) showStars();
+  try {
+    highlight(levelNo);
+  } catch (const std::exception& e) {
+    hs::Log::info(e.what());
+  }
+  DescriptionBoxFun(levelNo);
+  show(ChoiceModeSelection, !ischoicemode);
+  show(ChoiceLevels, ischoicemode);
+  showOpenModes();
+  if (!isLevelUnlockOnVideo) CheckVideoLevelStatus();
+}
+
+// The mode's slots: every level wired to SelectLevel and locked, then the open ones unlocked.
+void ChoicemodeSelection::buildSlots() {
   for (int i = 0; i < slotCount; ++i) showAt(LevelObject, i, false);
   int slots = std::min(totalLevelCount, static_cast<int>(buttons.size()));
   for (int i = 0; i < slots; ++i) {
-    if (hs::Button* b = buttons[i].get()) {
-      hs::EventBinding select;
-      select.target = gameObject();
-      select.targetPath = gameObject()->path();
-      select.operation = "ChoicemodeSelection.SelectLevel";
-      select.arg = hs::describeRef(b->gameObject());
-      select.hasArg = true;
-      b->onClick = {select};
-    }
+    if (hs::Button* b = buttons[i].get()) b->onClick = {selectBinding(*b->gameObject())};
     showAt(LevelObject, i, true);
   }
   for (int i = 0; i < slots; ++i) {
@@ -94,19 +102,28 @@ void ChoicemodeSelection::CheckMode() {
     if (buttons[i]) buttons[i]->interactable = true;
     showAt(Locks, i, false);
   }
-  if (SettingsStore::getInt("LevelStars", 0) == 1) {
-    for (int i = 0; i < totalLevelCount; ++i) showAt(Stars, i, false);
-    int starred = totalLevels == 10 ? 10 : totalLevels - 1;
-    for (int i = 0; i < starred; ++i) showAt(Stars, i, true);
-  }
-  try {
-    highlight(levelNo);
-  } catch (const std::exception& e) {
-    hs::Log::info(e.what());
-  }
-  DescriptionBoxFun(levelNo);
-  show(ChoiceModeSelection, !ischoicemode);
-  show(ChoiceLevels, ischoicemode);
+}
+
+// A click on a level button tells SelectLevel which button it was.
+hs::EventBinding ChoicemodeSelection::selectBinding(hs::GameObject& button) const {
+  hs::EventBinding select;
+  select.target = gameObject();
+  select.targetPath = gameObject()->path();
+  select.operation = "ChoicemodeSelection.SelectLevel";
+  select.arg = hs::describeRef(&button);
+  select.hasArg = true;
+  return select;
+}
+
+// Stars on every level before the highest open one; all ten once ten are open.
+void ChoicemodeSelection::showStars() {
+  for (int i = 0; i < totalLevelCount; ++i) showAt(Stars, i, false);
+  int starred = totalLevels == 10 ? 10 : totalLevels - 1;
+  for (int i = 0; i < starred; ++i) showAt(Stars, i, true);
+}
+
+// The highest open mode ends up highlighted.
+void ChoicemodeSelection::showOpenModes() {
   if (SettingsStore::getInt("SecondModeUnlcoked", 0) == 1) {
     show(SecondModeLock, false);
     Activehover(1);
@@ -115,7 +132,6 @@ void ChoicemodeSelection::CheckMode() {
     show(ThirdModeLock, false);
     Activehover(2);
   }
-  if (!isLevelUnlockOnVideo) CheckVideoLevelStatus();
 }
 
 void ChoicemodeSelection::CheckVideoLevelStatus() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventBinding.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,10 @@ public:
   int levelCountOf(const std::string& mode) const;
 
 private:
+  void buildSlots();
+  hs::EventBinding selectBinding(hs::GameObject& button) const;
+  void showStars();
+  void showOpenModes();
   void highlight(int level);
   void unlockModeOnVideo(const std::string& modeKey, const std::string& levelsKey);
   static void show(const ObjectRef& object, bool visible);

@@ -2,34 +2,12 @@
 
 #include <string>
 
-#include "engine/core/SceneManager.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/services/Minimap.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/menus/ProController.h"
 #include "game/menus/VehicleSelectionScript.h"
 #include "game/mission/GamePlayScript.h"
-
-namespace {
-
-// The driving package's active vehicle, looked up by its registered name so
-// that slots work in levels whatever the package's build holds.
-hs::GameObject* activeDrivenVehicle() {
-  const hs::TypeInfo* driving = hs::TypeRegistry::find("VehicleController");
-  if (!driving) return nullptr;
-  hs::GameObject* found = nullptr;
-  hs::SceneManager::forEachObject([&](hs::GameObject& o) {
-    if (found || !o.activeInHierarchy()) return;
-    for (const auto& c : o.components())
-      if (c->enabled() && !c->isDestroyed() && c->type() && c->type()->isA(*driving)) {
-        found = &o;
-        return;
-      }
-  });
-  return found;
-}
-
-}  // namespace
 
 void ProSelectionFinalizer1::onEnable() {
   subscription_ = GamePlayScript::OnProWatchVideoVehicle.add([this] { ActiveNextVehicle(); });
@@ -69,9 +47,9 @@ void ProSelectionFinalizer1::pointMinimap() {
   hs::Minimap* map = hs::Minimap::main();
   if (!map) return;
   map->ClearPlayer();
-  // Without the driving package in the level the slot's own vehicle stands in.
-  hs::GameObject* driven = activeDrivenVehicle();
-  map->SetPlayer(driven ? driven : Vehicle.get());
+  // A slot whose version is not driven (a crane on a fixed base) is followed itself.
+  hs::VehicleController* driven = hs::VehicleController::active();
+  map->SetPlayer(driven ? driven->gameObject() : Vehicle.get());
 }
 
 void ProSelectionFinalizer1::ActiveNextVehicle() {

@@ -80,6 +80,14 @@ TEST_F(VehicleSlotTest, TheMinimapFollowsTheSlotsVehicle) {
   EXPECT_EQ(map->player.get(), at("/Slot/Standard"));
 }
 
+TEST_F(VehicleSlotTest, TheMinimapFollowsTheDrivenVehicleWhenTheLevelHasOne) {
+  loadJson("Driven", json::parse(R"({"objects": [{"name": "Truck", "position": [0, 1, 0],
+    "components": [{"type": "VehicleController", "wheelPositions": [[-1, -0.5, 1.5], [1, -0.5, 1.5],
+                    [-1, -0.5, -1.5], [1, -0.5, -1.5]]}]}]})"));
+  slot();
+  EXPECT_EQ(hs::Minimap::main()->player.get(), at("/Truck"));
+}
+
 TEST_F(VehicleSlotTest, AKindOutsideTheSixteenSwitchesNothingOn) {
   ProSelectionFinalizer1& s = slot(16);
   EXPECT_EQ(on(), "");

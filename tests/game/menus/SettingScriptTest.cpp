@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/AudioListener.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/menus/SettingScript.h"
 #include "game/menus/SteeringMode.h"
 #include "game/state/SoundManager.h"
@@ -15,16 +13,10 @@ using hs::SettingsStore;
 
 const std::string kPanel = "/Canvas/SettingsPanel/Panel";
 
-// The driving package's steering mode, when the package is part of the build.
-const hs::StaticInfo* steeringValue() {
-  const hs::TypeInfo* driving = hs::TypeRegistry::find("VehicleController");
-  return driving ? driving->staticValue("steeringMode") : nullptr;
-}
-
 class SettingScriptTest : public MenuFixture {
 protected:
   void TearDown() override {
-    if (const hs::StaticInfo* steering = steeringValue()) steering->set(nlohmann::json(0));  // the package's default
+    hs::VehicleController::steeringMode = 0;  // the package's default
     MenuFixture::TearDown();
   }
   void openFromMainMenu() {
@@ -70,9 +62,7 @@ TEST_F(SettingScriptTest, SteeringModesAreStoredTickedAndHandedToTheDrivingPacka
     std::vector<bool> expected(3, false);
     expected[mode] = true;
     EXPECT_EQ(marks("Steering", "Tick"), expected);
-    if (const hs::StaticInfo* steering = steeringValue()) {
-      EXPECT_EQ(steering->get(), mode);
-    }
+    EXPECT_EQ(hs::VehicleController::steeringMode, mode);
   }
   settings().SetMobileController(3);  // no such mode: nothing stored, the ticks stay
   EXPECT_EQ(SettingsStore::getInt("Controls", -1), 0);
@@ -118,16 +108,10 @@ TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {
 
 TEST_F(SettingScriptTest, TheStoredSteeringModeIsAppliedWhenTheGameStarts) {
   SettingsStore::setInt("Controls", 2);
-  const hs::StaticInfo* steering = steeringValue();
-  if (steering) steering->set(nlohmann::json(0));
   load("Splash");
-  frames(1);
-  if (steering) {
-    EXPECT_EQ(steering->get(), 2);
-  } else {
-    EXPECT_FALSE(applyStoredSteeringMode());  // no driving package in this build: only the key is kept
-  }
+  EXPECT_EQ(hs::VehicleController::steeringMode, 2);
   EXPECT_FALSE(applySteeringMode(7));
+  EXPECT_EQ(hs::VehicleController::steeringMode, 2);
 }
 
 }  // namespace
