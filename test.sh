@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, then once more under ASan and UBSan.
+# The render tests draw real frames, so both runs happen inside a private
+# Xvfb display (Mesa's llvmpipe renders it, the same pixels every run).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 jobs=$(nproc)
+xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")
 scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && "${xvfb[@]}" ctest --output-on-failure -j "$jobs")
 scripts/build.sh build-asan -DHS_SANITIZE=ON -DHS_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")
+# Mesa, LLVM and Xlib keep process-lifetime allocations that LeakSanitizer
+# would report at exit; tests/engine/render/lsan.supp names those libraries (and only those).
+(cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../tests/engine/render/lsan.supp:print_suppressions=0" \
+  ASAN_OPTIONS=detect_leaks=1 "${xvfb[@]}" ctest --output-on-failure -j "$jobs")

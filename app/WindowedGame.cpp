@@ -47,8 +47,7 @@ public:
   Session(Window& window, Renderer& renderer) : window_(window), renderer_(renderer), input_(window), overlay_(console_) {
     Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     setScreenshotTaker([this](const std::string& path, std::string& error) {
-      renderer_.renderFrame(UiPointerLook{});
-      return renderer_.capture().savePng(path, &error);
+      return renderer_.captureFrame().savePng(path, &error);
     });
   }
   ~Session() {
@@ -108,8 +107,7 @@ private:
 
   int shoot(const std::string& path) {
     std::string error;
-    renderer_.renderFrame(UiPointerLook{});
-    if (!renderer_.capture().savePng(path, &error)) {
+    if (!renderer_.captureFrame().savePng(path, &error)) {
       std::cerr << "heavysite: " << error << "\n";
       return 1;
     }

@@ -4,6 +4,9 @@
 // Without a display the window opens on SDL's offscreen driver (EGL).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -51,6 +54,15 @@ void playLevel(int level) {
   for (int i = 0; i < 10; ++i) hs::Engine::get().tick(1.0f / 60.0f);
 }
 
+// CPU seconds of every thread of the process: the rasteriser's work, which a
+// busy machine stretches in wall time but not in amount.
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 void RenderGamePlay(benchmark::State& state) {
   Stage& s = stage();
   if (!s.renderer) {
@@ -59,22 +71,29 @@ void RenderGamePlay(benchmark::State& state) {
   }
   hs::Application::setQualityLevel(static_cast<int>(state.range(1)));
   playLevel(static_cast<int>(state.range(0)));
+  // The first frames compile the rasteriser's shader variants; they are not the frame cost.
+  for (int i = 0; i < 5; ++i) s.renderer->renderFrame(hs::UiPointerLook{});
+  glFinish();
+  double cpu0 = processCpuSeconds();
+  auto wall0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     s.renderer->renderFrame(hs::UiPointerLook{});
     glFinish();  // count the GPU's (here: the rasteriser's) work, not just the queueing
   }
+  double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
   const hs::RenderStats& st = s.renderer->stats();
   state.counters["objects"] = st.objects;
   state.counters["drawCalls"] = st.drawCalls;
   state.counters["triangles"] = st.triangles;
-  // Wall-clock milliseconds per frame: the rasteriser's threads do most of the work.
-  state.counters["frameMs"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1e3,
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frameMs"] = wallMs / frames;  // against the 16.7 ms of a 60 Hz frame
+  state.counters["cpuMsAllThreads"] = (processCpuSeconds() - cpu0) * 1e3 / frames;
   hs::Engine::get().reset();
 }
 // Levels 1 and 10 at the default quality (3), and level 10 at the cheapest and the dearest.
 BENCHMARK(RenderGamePlay)->Args({1, 3})->Args({10, 3})->Args({10, 0})->Args({10, 5})
     ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
     ->UseRealTime();
 
 }  // namespace

@@ -48,19 +48,20 @@ void RenderTarget::blitTo(GLuint dest, glm::ivec2 destSize, bool smooth) const {
   glBindFramebuffer(GL_FRAMEBUFFER, dest);
 }
 
-Picture RenderTarget::read() const {
+Picture RenderTarget::read(GLuint framebuffer, glm::ivec2 size) {
   Picture p;
-  p.width = size_.x;
-  p.height = size_.y;
-  std::vector<std::uint8_t> bottomUp(static_cast<size_t>(size_.x) * size_.y * 3);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  p.width = size.x;
+  p.height = size.y;
+  std::vector<std::uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 3);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  if (framebuffer == 0) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
   // GL rows start at the bottom; pictures start at the top like the window.
   p.rgb.resize(bottomUp.size());
-  size_t row = static_cast<size_t>(size_.x) * 3;
-  for (int y = 0; y < size_.y; ++y)
-    std::memcpy(&p.rgb[y * row], &bottomUp[(size_.y - 1 - y) * row], row);
+  size_t row = static_cast<size_t>(size.x) * 3;
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(&p.rgb[y * row], &bottomUp[(size.y - 1 - y) * row], row);
   return p;
 }
 

@@ -6,9 +6,8 @@
 
 namespace hs {
 
-// An offscreen colour + depth framebuffer. Frames are drawn into one and
-// copied to the window, so what a screenshot reads never depends on whether
-// the window is visible or covered.
+// An offscreen colour + depth framebuffer: the 3D world is drawn into one at
+// a reduced render scale, then stretched over the window.
 class RenderTarget {
 public:
   RenderTarget() = default;
@@ -23,7 +22,9 @@ public:
   GLuint framebuffer() const { return fbo_; }
   // Scales this target's colour into `dest` (0: the window) of `destSize`.
   void blitTo(GLuint dest, glm::ivec2 destSize, bool smooth) const;
-  Picture read() const;
+  Picture read() const { return read(fbo_, size_); }
+  // The colour of any framebuffer (0: the window's back buffer, before the swap).
+  static Picture read(GLuint framebuffer, glm::ivec2 size);
 
 private:
   void release();

@@ -18,27 +18,33 @@ UiViewport Renderer::uiViewport() const {
   return UiViewport::forWindow(glm::vec2(d), Application::safeArea(), window_.pixelDensity());
 }
 
-void Renderer::renderFrame(const UiPointerLook& look, const std::function<void()>& overlay) {
+void Renderer::renderFrame(const UiPointerLook& look, const std::function<void()>& overlay, Picture* capture) {
   glm::ivec2 drawable = glm::max(window_.drawableSize(), glm::ivec2(1));
   Application::setScreenSize(glm::vec2(drawable));
-  frame_.resize(drawable);
   RenderQuality q = RenderQuality::current();
   if (q.renderScale < 0.999f) {
     glm::ivec2 small = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * q.renderScale)), glm::ivec2(1));
     scaled_.resize(small);
-    scene_.render(scaled_, q);
-    scaled_.blitTo(frame_.framebuffer(), drawable, true);
+    scene_.render(scaled_.framebuffer(), small, q);
+    scaled_.blitTo(0, drawable, true);
   } else {
-    scene_.render(frame_, q);
+    scene_.render(0, drawable, q);
   }
 
   imgui_.beginFrame();
   ui_.draw(ImGui::GetBackgroundDrawList(), uiViewport(), look);
   if (overlay) overlay();
-  frame_.bind();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawable.x, drawable.y);
   imgui_.endFrame();
-  frame_.blitTo(0, drawable, false);
+  if (capture) *capture = RenderTarget::read(0, drawable);
   window_.swap();
+}
+
+Picture Renderer::captureFrame(const UiPointerLook& look) {
+  Picture p;
+  renderFrame(look, {}, &p);
+  return p;
 }
 
 }  // namespace hs

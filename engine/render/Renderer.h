@@ -14,18 +14,20 @@ namespace hs {
 class Window;
 
 // One frame on screen: the 3D world at the quality level's render scale,
-// the widget trees at full resolution, then any ImGui overlay; all drawn
-// offscreen, shown in the window and kept for screenshots.
+// the widget trees at full resolution, then any ImGui overlay. Drawn straight
+// into the window's back buffer (a software rasteriser pays for every extra
+// full-screen copy), which a capture reads before the swap.
 class Renderer {
 public:
   // Throws std::runtime_error when the GL driver cannot run the shaders.
   explicit Renderer(Window& window);
   ~Renderer();
 
-  // Also tells the game the screen size (Application::setScreenSize).
-  void renderFrame(const UiPointerLook& look, const std::function<void()>& overlay = {});
-  // The last frame exactly as shown.
-  Picture capture() const { return frame_.read(); }
+  // Also tells the game the screen size (Application::setScreenSize). With
+  // `capture` the frame is also copied there exactly as it is shown.
+  void renderFrame(const UiPointerLook& look, const std::function<void()>& overlay = {}, Picture* capture = nullptr);
+  // A frame without overlays, returned as shown (screenshots).
+  Picture captureFrame(const UiPointerLook& look = {});
   const RenderStats& stats() const { return scene_.stats(); }
   // The camera view of the last frame.
   const SceneView& lastView() const { return scene_.lastView(); }
@@ -38,7 +40,7 @@ private:
   ImGuiLayer imgui_;
   SceneRenderer scene_;
   UiRenderer ui_;
-  RenderTarget frame_, scaled_;
+  RenderTarget scaled_;
 };
 
 }  // namespace hs

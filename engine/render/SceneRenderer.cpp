@@ -28,6 +28,10 @@ glm::vec3 nonZero(glm::vec3 v) {
 
 bool isTransparent(const MeshRenderer& m) { return m.material.transparent || m.material.color.a < 0.999f; }
 
+// Ground slabs wider than the shadow square and thin: nothing stands under
+// them, so drawing them into the shadow map would only cost its whole area.
+bool isFloor(glm::vec3 extent) { return extent.y < 2.0f && std::min(extent.x, extent.z) > 40.0f; }
+
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
@@ -57,7 +61,7 @@ void SceneRenderer::collect() {
               glm::transpose(glm::inverse(glm::mat3(glm::scale(world, nonZero(m->size))))), glm::abs(extent),
               glm::vec3(world[3]), 0.5f * glm::length(extent), 0.0f};
     item.depth = glm::dot(item.centre - view_.eye, view_.forward);
-    if (m->castShadows && !isTransparent(*m)) casters_.push_back(item);
+    if (m->castShadows && !isTransparent(*m) && !isFloor(item.extent)) casters_.push_back(item);
     if (!frustum.touchesSphere(item.centre, item.radius)) {
       ++stats_.culled;
       continue;
@@ -125,6 +129,7 @@ void SceneRenderer::drawItem(const Item& item) {
   lit_.set("uOffset", mat.mainTextureOffset);
   lit_.set("uSmoothness", mat.smoothness);
   lit_.set("uMetallic", mat.metallic);
+  lit_.set("uTextured", mat.texture.empty() ? 0.0f : 1.0f);
   glBindTexture(GL_TEXTURE_2D, textures_.get(mat.texture));
   item.gpu->draw();
   ++stats_.drawCalls;
@@ -149,15 +154,15 @@ void SceneRenderer::skyPass() {
   ++stats_.drawCalls;
 }
 
-void SceneRenderer::render(RenderTarget& target, const RenderQuality& q) {
+void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q) {
   stats_ = RenderStats{};
-  stats_.sceneSize = target.size();
-  float aspect = static_cast<float>(target.size().x) / static_cast<float>(std::max(target.size().y, 1));
+  stats_.sceneSize = size;
+  float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
   Camera* camera = Camera::main();
   view_ = camera ? SceneView::fromCamera(*camera, aspect) : SceneView::fallback(aspect);
   glm::vec3 background = camera ? glm::vec3(camera->backgroundColor) : glm::vec3(0.53f, 0.72f, 0.9f);
   zenith_ = background * glm::vec3(0.78f, 0.86f, 0.98f);
-  horizon_ = glm::mix(background, glm::vec3(1.0f), 0.5f);
+  horizon_ = glm::mix(background, glm::vec3(1.0f), 0.4f);
   fog_ = glm::mix(horizon_, glm::vec3(0.8f, 0.78f, 0.72f), 0.25f);
   sun_ = sunDirection();
 
@@ -167,7 +172,8 @@ void SceneRenderer::render(RenderTarget& target, const RenderQuality& q) {
   glDisable(GL_BLEND);
   shadowPass(q);
 
-  target.bind();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
   glClearColor(fog_.r, fog_.g, fog_.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_CULL_FACE);

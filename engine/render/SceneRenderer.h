@@ -32,7 +32,8 @@ class SceneRenderer {
 public:
   SceneRenderer();
 
-  void render(RenderTarget& target, const RenderQuality& quality);
+  // Draws into `framebuffer` (0: the window) of `size` pixels.
+  void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality);
   const RenderStats& stats() const { return stats_; }
   const SceneView& lastView() const { return view_; }
 

@@ -37,6 +37,7 @@ in vec3 vLocalNormal;
 in vec4 vSun;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform float uTextured;
 uniform vec3 uExtent;
 uniform vec2 uTiling;
 uniform vec2 uOffset;
@@ -84,7 +85,8 @@ float sunLight(vec3 n) {
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec4 albedo = uColor * texture(uTexture, faceUv());
+  // Most surfaces are plain colour; they skip the texture work entirely.
+  vec4 albedo = uTextured > 0.5 ? uColor * texture(uTexture, faceUv()) : uColor;
   vec3 toSun = -uSunDirection;
   float diffuse = max(dot(n, toSun), 0.0);
   float shadow = sunLight(n);
@@ -97,7 +99,8 @@ void main() {
   vec3 colour = albedo.rgb * (ambient + uSunColor * diffuse * shadow) * (1.0 - 0.5 * uMetallic) +
                 specColor * uSunColor * spec * shadow;
   float dist = length(uEye - vWorld);
-  float fog = 1.0 - exp(-pow(dist * uFogDensity, 1.6));
+  float f = dist * uFogDensity;
+  float fog = 1.0 - exp2(-1.44 * f * f);
   fragColor = vec4(mix(colour, uFogColor, clamp(fog, 0.0, 1.0)), albedo.a);
 }
 )";

@@ -18,7 +18,9 @@ GLuint TextureCache::upload(const std::string& name) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, ProceduralTexture::kSize, ProceduralTexture::kSize, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, px.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Bilinear within the nearest mip level: half the texel reads of trilinear,
+  // which software rasterisers feel; the grain hides the level steps.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

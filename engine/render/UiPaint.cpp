@@ -127,10 +127,14 @@ void filledSprite(ImDrawList* list, const std::string& name, const Rect& r, glm:
 }
 
 void dropShadow(ImDrawList* list, const std::string& name, const Rect& r, float unit, float alpha) {
-  if (alpha <= 0.0f || name == "ring" || name == "hand") return;
+  // Only opaque rectangles cast one, and only the strip below them is drawn:
+  // the rest would be covered by the shape itself, and every pixel costs.
+  if (alpha < 0.99f || round(name) || name == "hand") return;
   float drop = std::max(2.0f, 5.0f * unit);
-  Rect s{r.x, r.y + drop, r.width, r.height};
-  sprite(list, name, s, glm::vec4(0.0f, 0.0f, 0.0f, 0.28f * alpha), unit);
+  float radius = cornerRadius(name, r, unit);
+  ImVec2 lo(r.x, r.y + r.height - radius - 1.0f), hi(r.x + r.width, r.y + r.height + drop);
+  list->AddRectFilled(lo, hi, colour(glm::vec4(0.0f, 0.0f, 0.0f, 0.28f)), radius > 0.0f ? radius : 0.0f,
+                      ImDrawFlags_RoundCornersBottom);
 }
 
 }  // namespace hs::UiPaint

@@ -77,9 +77,9 @@ void UiRenderer::drawImage(ImDrawList* list, const Image& image, const Button* b
                            const UiPointerLook& look) const {
   glm::vec4 c = button ? buttonTint(image.color, *button, look) : image.color;
   const std::string& sprite = image.sprite;
-  // Raised shapes (buttons, rounded panels) sit on a soft shadow.
-  bool raised = image.fillMethod == "none" && (button || sprite == "rounded" || sprite == "pill");
-  if (raised && !(button && look.pressed == button)) UiPaint::dropShadow(list, sprite, r, unit, c.a);
+  // Buttons sit raised on a soft shadow and sink into it when pressed.
+  bool raised = button && image.fillMethod == "none" && look.pressed != button;
+  if (raised) UiPaint::dropShadow(list, sprite, r, unit, c.a);
   Rect at = r;
   if (button && look.pressed == button) at.y += std::max(1.0f, 2.0f * unit);  // pressed in
   UiPaint::filledSprite(list, sprite, at, c, unit, image.fillMethod, image.fillAmount());

@@ -35,8 +35,7 @@ void RenderStage::close() {
 }
 
 Picture RenderStage::draw(const UiPointerLook& look) {
-  renderer->renderFrame(look);
-  Picture p = renderer->capture();
+  Picture p = renderer->captureFrame(look);
   // HS_TEST_PICTURES=DIR keeps every frame a test looked at, for a person to look at too.
   if (const char* dir = std::getenv("HS_TEST_PICTURES"); dir && *dir) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

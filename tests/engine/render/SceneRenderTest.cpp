@@ -4,6 +4,7 @@
 #include "engine/anim/MeshRenderer.h"
 #include "engine/core/Camera.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderQuality.h"
 #include "tests/engine/render/RenderStage.h"
 #include "tests/support/EngineFixture.h"
 
@@ -76,7 +77,8 @@ TEST_F(SceneRenderTest, ObjectsAppearWhereTheCameraSeesThemAndRightIsRight) {
 
 TEST_F(SceneRenderTest, TheSunCastsAShadowExceptAtTheLowestQuality) {
   hs::Picture p = stage.draw();
-  EXPECT_EQ(stage.renderer->stats().shadowMapSize, 2048);
+  EXPECT_EQ(stage.renderer->stats().shadowMapSize, hs::RenderQuality::forLevel(3).shadowMapSize);
+  EXPECT_GT(stage.renderer->stats().shadowMapSize, 0);
   int shaded = brightness(pixelAt(p, {0, 0, 0})), lit = brightness(pixelAt(p, {-5, 0, 0}));
   EXPECT_LT(shaded, lit * 0.75) << "ground under the slab " << shaded << ", in the open " << lit;
 
