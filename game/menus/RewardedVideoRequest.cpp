@@ -37,10 +37,10 @@ void requestRewardedVideo(int rewardCode) {
   const hs::StaticInfo* adType = data ? data->staticValue("AdType") : nullptr;
   const hs::TypeInfo* ads = hs::TypeRegistry::find("RewardedAdsController");
   hs::Component* controller = ads ? controllerOf(*ads) : nullptr;
+  if (adType) adType->set(hs::Json(rewardCode));
   if (!adType || !controller) {
     hs::Log::info("No rewarded video service for reward " + std::to_string(rewardCode));
     return;
   }
-  adType->set(hs::Json(rewardCode));
   hs::TypeRegistry::call(*controller, "ShowRewardedAd", hs::Json());
 }
