@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/RunGame.h"
+
+namespace {
+
+TEST(ConsoleDriving, DriveWorkTheArmAndCompleteFromTheConsole) {
+  std::ifstream in(HS_TESTS_DIR "/scripts/drive_work_complete.txt");
+  std::stringstream script;
+  script << in.rdbuf();
+  auto a = hs::test::runGameScript(script.str(), hs::test::freshDataFolder("driving"));
+  ASSERT_EQ(a.size(), 18u);
+  for (const auto& j : a) ASSERT_FALSE(j.contains("error")) << j.dump();
+  const auto& parked = a[5];
+  const auto& driven = a[12];
+  EXPECT_GT(driven["position"][2].get<double>() - parked["position"][2].get<double>(), 5.0);  // forward is +z
+  double armBefore = a[6]["value"]["localEuler"][0].get<double>();
+  double armAfter = a[13]["value"]["localEuler"][0].get<double>();
+  EXPECT_NEAR(armBefore - armAfter, 18.0, 1.0);  // 18 degrees a second
+  EXPECT_TRUE(a[16]["kinematic"].get<bool>());
+  EXPECT_EQ(a[16]["position"], a[12]["position"]);
+  EXPECT_EQ(a[17]["value"], true);
+}
+
+}  // namespace
