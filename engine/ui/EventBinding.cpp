@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -24,6 +25,10 @@ Component* firstOfType(const GameObject& o, const TypeInfo& type) {
 
 void EventBinding::invoke(const Json& eventValue) const {
   GameObject* t = target.get();
+  // A target that was a scene's copy of a survivor (the sound manager's copy
+  // removes itself) is found again by its path among the survivors.
+  if ((!t || t->isDestroyed()) && !targetPath.empty() && targetPath.front() == '/')
+    t = SceneManager::findByPath(targetPath);
   if (!t || t->isDestroyed()) return fail(*this, "target object is missing");
   auto dot = operation.find('.');
   if (dot == std::string::npos) return fail(*this, "operation is not \"Class.Operation\"");

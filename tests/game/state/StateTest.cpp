@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "game/menus/ChoicemodeSelection.h"
 #include "game/state/DatabaseManager.h"
 #include "game/state/PrefsManger.h"
@@ -69,6 +70,25 @@ TEST_F(StateTest, SoundManagerFirstRunAndSingleInstanceAcrossScenes) {
   EXPECT_EQ(std::count_if(hs::Log::history().begin(), hs::Log::history().end(),
                           [](const hs::LogLine& l) { return l.text == "CraneSoundFun"; }),
             1);
+}
+
+}  // namespace
+
+namespace {
+
+// The mission scene's buttons play the click on the sound manager that survived from an earlier scene.
+TEST_F(StateTest, BindingsToTheSoundManagerReachTheSurvivingOne) {
+  ASSERT_TRUE(hs::SceneManager::loadScene("MainMenu"));
+  frames(1);
+  SoundManager* first = SoundManager::Instance();
+  ASSERT_TRUE(hs::SceneManager::loadScene("GamePlay"));
+  frames(1);
+  ASSERT_EQ(SoundManager::Instance(), first);
+  hs::Log::clearHistory();
+  at("/Canvas/TimeUpDialog")->setActive(true);
+  ASSERT_TRUE(at("/Canvas/TimeUpDialog/Panel/GiveUpButton")->getComponent<hs::Button>()->click());
+  for (const auto& line : hs::Log::history()) EXPECT_EQ(line.text.find("target object is missing"), std::string::npos) << line.text;
+  EXPECT_TRUE(first->audioSource->isPlaying());
 }
 
 }  // namespace
