@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/services/Haptics.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -46,12 +47,14 @@ class Session {
 public:
   Session(Window& window, Renderer& renderer) : window_(window), renderer_(renderer), input_(window), overlay_(console_) {
     Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Haptics::setRumbleHook([this](float strength, float seconds) { return input_.gamepads().rumble(strength, seconds); });
     setScreenshotTaker([this](const std::string& path, std::string& error) {
       return renderer_.captureFrame().savePng(path, &error);
     });
   }
   ~Session() {
     setScreenshotTaker(nullptr);
+    Haptics::setRumbleHook(nullptr);
     Application::setUrlOpener(nullptr);
   }
 

@@ -103,10 +103,12 @@ bool Gamepads::handle(const SDL_Event& e) {
   }
 }
 
-void Gamepads::rumble(float strength, float seconds) {
+bool Gamepads::rumble(float strength, float seconds) {
   Uint16 level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
   Uint32 ms = static_cast<Uint32>(std::max(seconds, 0.0f) * 1000.0f);
-  for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level, level, ms);
+  bool any = false;
+  for (auto& [id, pad] : pads_) any |= SDL_GameControllerRumble(pad, level, level, ms) == 0;
+  return any;
 }
 
 }  // namespace hs

@@ -14,9 +14,9 @@ namespace hs {
 namespace {
 
 // A warm afternoon sun over a hazy sky; the ambient keeps shadowed sides readable.
-const glm::vec3 kSunColour{1.0f, 0.95f, 0.86f};
-const glm::vec3 kSkyAmbient{0.44f, 0.5f, 0.58f};
-const glm::vec3 kGroundAmbient{0.3f, 0.27f, 0.23f};
+const glm::vec3 kSunColour{0.95f, 0.9f, 0.82f};
+const glm::vec3 kSkyAmbient{0.4f, 0.46f, 0.54f};
+const glm::vec3 kGroundAmbient{0.28f, 0.25f, 0.21f};
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(-0.32f, -0.77f, 0.56f));
 constexpr float kMetresPerTile = 4.0f;
 
@@ -183,16 +183,19 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   for (const Item& item : opaque_) drawItem(item);
   stats_.objects = static_cast<int>(opaque_.size() + transparent_.size());
   skyPass();
+  stats_.outlined = outlines_.draw(view_, size, meshes_);
 
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
   if (!transparent_.empty()) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
     setFrameUniforms(q);
     for (const Item& item : transparent_) drawItem(item);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
   }
+  glDisable(GL_CULL_FACE);
+  stats_.particles = particles_.draw(view_, q, fog_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);

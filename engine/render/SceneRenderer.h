@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/OutlineRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneView.h"
@@ -21,12 +23,15 @@ struct RenderStats {
   int drawCalls = 0;  // all passes
   int triangles = 0;
   int shadowMapSize = 0;
+  int particles = 0;  // particles drawn (a quality level may draw a share)
+  int outlined = 0;   // meshes drawn with an outline
   glm::ivec2 sceneSize{0};  // 3D pixels (the window size times the render scale)
 };
 
 // Draws every active MeshRenderer of the loaded scenes through the main
 // camera (Camera::main()): the sun's shadow pass, the lit opaque pass, the
-// sky behind it, then transparent surfaces back to front. The sun shines
+// sky behind it, outlines, then transparent surfaces back to front and the
+// particles. The sun shines
 // along the forward axis of the object named "Sun" when there is one.
 class SceneRenderer {
 public:
@@ -61,6 +66,8 @@ private:
   MeshLibrary meshes_;
   TextureCache textures_;
   ShadowMap shadow_;
+  ParticleRenderer particles_;
+  OutlineRenderer outlines_;
   GLuint emptyVao_ = 0;
   std::vector<Item> opaque_, transparent_, casters_;
   SceneView view_;

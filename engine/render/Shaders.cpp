@@ -149,4 +149,61 @@ void main() {
 }
 )";
 
+// Camera-facing particle quads, round and soft-edged, hazed like the world.
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  float f = length(uEye - aPosition) * uFogDensity;
+  float fog = 1.0 - exp2(-1.44 * f * f);
+  vColor = vec4(mix(aColor.rgb, uFogColor, clamp(fog, 0.0, 1.0)), aColor.a);
+  vCorner = aCorner;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float edge = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
+  if (edge <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+// The inverted hull: back faces pushed out along their normals by a fixed
+// number of screen pixels, so the outline keeps its width at any distance.
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec2 uPixel;
+uniform float uWidth;
+void main() {
+  vec4 clip = uViewProjection * uModel * vec4(aPosition, 1.0);
+  vec4 out4 = uViewProjection * vec4(normalize(uNormalMatrix * aNormal), 0.0);
+  vec2 dir = out4.xy;
+  if (dot(dir, dir) > 1e-12) dir = normalize(dir);
+  clip.xy += dir * uPixel * uWidth * clip.w;
+  gl_Position = clip;
+}
+)";
+
+const char* const kOutlineFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 }  // namespace hs::shaders

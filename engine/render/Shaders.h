@@ -10,5 +10,9 @@ extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+extern const char* const kOutlineVertex;
+extern const char* const kOutlineFragment;
 
 }  // namespace hs::shaders

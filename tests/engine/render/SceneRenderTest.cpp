@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/MeshRenderer.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Camera.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/services/Outline.h"
 #include "tests/engine/render/RenderStage.h"
 #include "tests/support/EngineFixture.h"
 
@@ -141,6 +143,45 @@ TEST_F(SceneRenderTest, InactiveObjectsAndEveryPrimitiveShape) {
   this->at("/Post")->setActive(false);
   glm::ivec3 c = stage.draw().at(static_cast<int>(at.x), static_cast<int>(at.y));
   EXPECT_LT(c.b, c.r + 40) << "an inactive object is not drawn";
+}
+
+TEST_F(SceneRenderTest, ParticlesAreDrawnAndTheCheapLevelsDrawAShare) {
+  loadJson("Sparks", json::parse(R"({"objects": [{"name": "Sparks", "position": [-3, 1.5, 0], "components": [
+    {"type": "ParticleSystem", "burst": 120, "emissionRate": 0, "loop": false, "duration": 0.01, "startLifetime": 100,
+     "startSpeed": 0, "startSize": 0.6, "startColor": [1, 0.1, 0.1, 1], "gravity": 0, "maxParticles": 120}]}]})"));
+  frames(1);
+  ASSERT_EQ(at("/Sparks")->getComponent<hs::ParticleSystem>()->particleCount(), 120);
+  hs::Picture p = stage.draw();
+  EXPECT_EQ(stage.renderer->stats().particles, 120);
+  glm::ivec3 c = pixelAt(p, {-3, 1.5f, 0});
+  EXPECT_GT(c.r, c.g + 80) << "a red puff where the particles are";
+  hs::Application::setQualityLevel(0);
+  stage.draw();
+  EXPECT_EQ(stage.renderer->stats().particles, 30);
+}
+
+TEST_F(SceneRenderTest, AnOutlineRingsItsObjectAtItsWidth) {
+  auto magentaLeftOfPost = [&](const hs::Picture& p) {
+    glm::vec2 centre = stage.pixelOf({3, 1, 0});
+    int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
+    while (x > 0 && p.at(x, y).b > p.at(x, y).r + 40) --x;  // to the post's left edge
+    int band = 0;
+    for (int i = 0; i < 20; ++i) {
+      glm::ivec3 c = p.at(x - i, y);
+      band += c.r > 200 && c.b > 200 && c.g < 60;
+    }
+    return band;
+  };
+  stage.draw();
+  hs::Outline* outline = at("/Post")->addComponent<hs::Outline>();
+  outline->outlineColor = {1, 0, 1, 1};
+  outline->setWidth(8.0f);
+  hs::Picture ringed = stage.draw();
+  EXPECT_EQ(stage.renderer->stats().outlined, 1);
+  EXPECT_GE(magentaLeftOfPost(ringed), 5);
+  EXPECT_LE(magentaLeftOfPost(ringed), 10) << "about 8 pixels wide at 720 lines";
+  outline->setWidth(0.0f);
+  EXPECT_EQ(magentaLeftOfPost(stage.draw()), 0);
 }
 
 }  // namespace
