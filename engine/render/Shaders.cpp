@@ -94,10 +94,10 @@ void main() {
   vec3 toEye = normalize(uEye - vWorld);
   vec3 h = normalize(toSun + toEye);
   float shininess = mix(8.0, 96.0, uSmoothness);
-  float spec = pow(max(dot(n, h), 0.0), shininess) * (0.04 + 0.5 * uSmoothness) * diffuse;
+  float specular = pow(max(dot(n, h), 0.0), shininess) * (0.04 + 0.5 * uSmoothness) * diffuse;
   vec3 specColor = mix(vec3(1.0), albedo.rgb, uMetallic);
   vec3 colour = albedo.rgb * (ambient + uSunColor * diffuse * shadow) * (1.0 - 0.5 * uMetallic) +
-                specColor * uSunColor * spec * shadow;
+                specColor * uSunColor * specular * shadow;
   float dist = length(uEye - vWorld);
   float f = dist * uFogDensity;
   float fog = 1.0 - exp2(-1.44 * f * f);

@@ -74,7 +74,7 @@ const char* adOutcomeName(AdCard::Outcome outcome) {
   return "failed";
 }
 
-AdCard* AdCard::open(Spec spec) {
+AdCard* AdCard::open(CardLayout layout) {
   if (AdCard* shown = showing()) throw AdError("an ad is already showing (" + shown->unitId() + ")");
   GameObject* root = SceneManager::persistentScene().addRoot(std::make_unique<GameObject>("AdCard"));
   auto* rt = root->addComponent<RectTransform>();
@@ -85,11 +85,11 @@ AdCard* AdCard::open(Spec spec) {
   // The backdrop catches every touch, so the game underneath gets none.
   root->addComponent<Image>()->color = {0.02f, 0.02f, 0.05f, 0.96f};
   auto* card = root->addComponent<AdCard>();
-  card->spec_ = std::move(spec);
-  card->remaining_ = card->spec_.kind == Kind::Rewarded ? std::max(0.0, card->spec_.rewardSeconds) : 0.0;
+  card->layout_ = std::move(layout);
+  card->remaining_ = card->layout_.kind == Kind::Rewarded ? std::max(0.0, card->layout_.rewardSeconds) : 0.0;
   card->build();
   current() = card;
-  Log::info("Ad showing: " + card->spec_.network + " " + card->spec_.unitId);
+  Log::info("Ad showing: " + card->layout_.network + " " + card->layout_.unitId);
   return card;
 }
 
@@ -103,12 +103,12 @@ void AdCard::build() {
   face->sprite = "rounded";
   bindClick(body, root, "Click");
   label(child(body, "Title", {0.5f, 0.3f}, {0, 0}, {860, 90}), "Test Ad", 64, true)->color = {0.1f, 0.1f, 0.1f, 1};
-  std::string what = spec_.kind == Kind::Rewarded ? "rewarded video" : "interstitial";
-  label(child(body, "Info", {0.5f, 0.6f}, {0, 0}, {860, 60}), spec_.network + " network " + what + " - " + spec_.unitId,
+  std::string what = layout_.kind == Kind::Rewarded ? "rewarded video" : "interstitial";
+  label(child(body, "Info", {0.5f, 0.6f}, {0, 0}, {860, 60}), layout_.network + " network " + what + " - " + layout_.unitId,
         24)
       ->color = {0.1f, 0.1f, 0.1f, 1};
   closeControl_ = control(root, "Close", "X", {1, 0}, {-60, 60}, {80, 80}, "Close");
-  if (spec_.kind == Kind::Rewarded) {
+  if (layout_.kind == Kind::Rewarded) {
     countdownText_ = label(child(root, "Countdown", {0.5f, 1}, {0, -120}, {600, 50}), "", 30);
     skipControl_ = control(root, "Skip", "SKIP", {1, 1}, {-130, -60}, {200, 70}, "Skip");
   }
@@ -116,7 +116,7 @@ void AdCard::build() {
 }
 
 void AdCard::refreshControls() {
-  bool watching = spec_.kind == Kind::Rewarded && !earned_;
+  bool watching = layout_.kind == Kind::Rewarded && !earned_;
   if (closeControl_) closeControl_->setActive(!watching);
   if (skipControl_) skipControl_->setActive(watching);
   if (countdownText_) {
@@ -126,7 +126,7 @@ void AdCard::refreshControls() {
 }
 
 void AdCard::update() {
-  if (ended_ || spec_.kind != Kind::Rewarded || earned_) return;
+  if (ended_ || layout_.kind != Kind::Rewarded || earned_) return;
   remaining_ -= Time::unscaledDeltaTime();
   if (remaining_ <= 0.0) earn();
   else refreshControls();
@@ -137,36 +137,36 @@ void AdCard::earn() {
   earned_ = true;
   remaining_ = 0.0;
   refreshControls();
-  if (spec_.onEarned) spec_.onEarned();
+  if (layout_.onEarned) layout_.onEarned();
 }
 
 void AdCard::end(Outcome outcome) {
   if (ended_) return;
   ended_ = true;
   if (current() == this) current() = nullptr;
-  Log::info(std::string("Ad ") + adOutcomeName(outcome) + ": " + spec_.unitId);
+  Log::info(std::string("Ad ") + adOutcomeName(outcome) + ": " + layout_.unitId);
   // Outside a frame the card goes at once, so nothing of it is touched after this.
   // The callback may open the next card.
-  auto onEnded = std::move(spec_.onEnded);
+  auto onEnded = std::move(layout_.onEnded);
   hs::destroy(gameObject());
   if (onEnded) onEnded(outcome);
 }
 
 void AdCard::Close() {
-  if (spec_.kind == Kind::Rewarded && !earned_) return Skip();
+  if (layout_.kind == Kind::Rewarded && !earned_) return Skip();
   end(Outcome::Finished);
 }
 
 void AdCard::Skip() { end(Outcome::Skipped); }
 
 void AdCard::Click() {
-  if (!ended_ && spec_.onClicked) spec_.onClicked();
+  if (!ended_ && layout_.onClicked) layout_.onClicked();
 }
 
 void AdCard::Finish() {
   if (ended_) return;
   Ref<AdCard> self(this);
-  if (spec_.kind == Kind::Rewarded) earn();
+  if (layout_.kind == Kind::Rewarded) earn();
   // The reward handler may have ended or removed the card itself.
   if (self && !ended_) end(Outcome::Finished);
 }

@@ -20,7 +20,7 @@ public:
   enum class Outcome { Finished, Skipped, Failed };
   static constexpr int kSortingOrder = 30000;
 
-  struct Spec {
+  struct CardLayout {
     std::string network;
     std::string unitId;
     Kind kind = Kind::Interstitial;
@@ -31,7 +31,7 @@ public:
   };
 
   // Puts a card on screen; throws AdError while another card is showing.
-  static AdCard* open(Spec spec);
+  static AdCard* open(CardLayout layout);
   // The card on screen, or nullptr.
   static AdCard* showing();
 
@@ -43,9 +43,9 @@ public:
   void Finish();
   void Fail();
 
-  Kind kind() const { return spec_.kind; }
-  const std::string& network() const { return spec_.network; }
-  const std::string& unitId() const { return spec_.unitId; }
+  Kind kind() const { return layout_.kind; }
+  const std::string& network() const { return layout_.network; }
+  const std::string& unitId() const { return layout_.unitId; }
   bool earned() const { return earned_; }
   double remaining() const { return remaining_; }
 
@@ -58,7 +58,7 @@ private:
   void end(Outcome outcome);
   void refreshControls();
 
-  Spec spec_;
+  CardLayout layout_;
   double remaining_ = 0.0;
   bool earned_ = false;
   bool ended_ = false;

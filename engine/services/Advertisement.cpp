@@ -102,18 +102,18 @@ void Advertisement::Show(const std::string& placementId, ShowOptions options) {
     return;
   }
   bool rewarded = placementId == kRewardedPlacement;
-  AdCard::Spec spec;
-  spec.network = LocalAdNetwork::kSecond;
-  spec.unitId = placementId;
-  spec.kind = rewarded ? AdCard::Kind::Rewarded : AdCard::Kind::Interstitial;
-  spec.rewardSeconds = Config::getNumber("ads.rewarded_seconds", 15.0);
+  AdCard::CardLayout cardLayout;
+  cardLayout.network = LocalAdNetwork::kSecond;
+  cardLayout.unitId = placementId;
+  cardLayout.kind = rewarded ? AdCard::Kind::Rewarded : AdCard::Kind::Interstitial;
+  cardLayout.rewardSeconds = Config::getNumber("ads.rewarded_seconds", 15.0);
   int generation = state().generation;
-  spec.onEnded = [placementId, report, generation](AdCard::Outcome outcome) {
+  cardLayout.onEnded = [placementId, report, generation](AdCard::Outcome outcome) {
     if (generation != state().generation) return;
     load(placementId);
     if (report) report(resultOf(outcome));
   };
-  AdCard::open(std::move(spec));
+  AdCard::open(std::move(cardLayout));
   state().placements[placementId].loaded = false;
 }
 

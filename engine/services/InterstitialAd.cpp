@@ -36,17 +36,17 @@ void InterstitialAd::show() {
     return;
   }
   std::weak_ptr<InterstitialAd> weak = weak_from_this();
-  AdCard::Spec spec;
-  spec.network = LocalAdNetwork::kFirst;
-  spec.unitId = unitId_;
-  spec.kind = AdCard::Kind::Interstitial;
-  spec.onEnded = [weak](AdCard::Outcome) {
+  AdCard::CardLayout layout;
+  layout.network = LocalAdNetwork::kFirst;
+  layout.unitId = unitId_;
+  layout.kind = AdCard::Kind::Interstitial;
+  layout.onEnded = [weak](AdCard::Outcome) {
     if (auto self = weak.lock(); self && !self->destroyed_) self->OnAdClosed.raise();
   };
-  spec.onClicked = [weak] {
+  layout.onClicked = [weak] {
     if (auto self = weak.lock(); self && !self->destroyed_) self->OnAdLeavingApplication.raise();
   };
-  AdCard::open(std::move(spec));
+  AdCard::open(std::move(layout));
   loaded_ = false;
   auto self = shared_from_this();  // a handler may drop the last owner
   OnAdOpening.raise();

@@ -37,22 +37,22 @@ void RewardedAd::failToShow(const std::string& why) {
 void RewardedAd::show() {
   if (!loaded_) return failToShow("the ad is not loaded");
   std::weak_ptr<RewardedAd> weak = weak_from_this();
-  AdCard::Spec spec;
-  spec.network = LocalAdNetwork::kFirst;
-  spec.unitId = unitId_;
-  spec.kind = AdCard::Kind::Rewarded;
-  spec.rewardSeconds = Config::getNumber("ads.rewarded_seconds", 15.0);
-  spec.onEarned = [weak] {
+  AdCard::CardLayout layout;
+  layout.network = LocalAdNetwork::kFirst;
+  layout.unitId = unitId_;
+  layout.kind = AdCard::Kind::Rewarded;
+  layout.rewardSeconds = Config::getNumber("ads.rewarded_seconds", 15.0);
+  layout.onEarned = [weak] {
     if (auto self = weak.lock()) self->OnUserEarnedReward.raise(AdReward{});
   };
-  spec.onEnded = [weak](AdCard::Outcome outcome) {
+  layout.onEnded = [weak](AdCard::Outcome outcome) {
     auto self = weak.lock();
     if (!self) return;
     if (outcome == AdCard::Outcome::Failed) self->OnAdFailedToShow.raise("the ad failed while showing");
     else self->OnAdClosed.raise();
   };
   try {
-    AdCard::open(std::move(spec));
+    AdCard::open(std::move(layout));
   } catch (const AdError& e) {
     return failToShow(e.what());
   }

@@ -20,17 +20,17 @@ protected:
   };
 
   AdCard* open(AdCard::Kind kind, Seen& seen, double seconds = 3.0) {
-    AdCard::Spec spec;
-    spec.network = "first";
-    spec.unitId = "unit/x";
-    spec.kind = kind;
-    spec.rewardSeconds = seconds;
-    spec.onEarned = [&seen] { ++seen.earned; };
-    spec.onEnded = [&seen](AdCard::Outcome o) {
+    AdCard::CardLayout layout;
+    layout.network = "first";
+    layout.unitId = "unit/x";
+    layout.kind = kind;
+    layout.rewardSeconds = seconds;
+    layout.onEarned = [&seen] { ++seen.earned; };
+    layout.onEnded = [&seen](AdCard::Outcome o) {
       ++seen.ended;
       seen.outcome = o;
     };
-    return AdCard::open(spec);
+    return AdCard::open(layout);
   }
   static hs::GameObject* control(const char* name) {
     AdCard* c = AdCard::showing();

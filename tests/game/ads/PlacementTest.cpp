@@ -147,7 +147,7 @@ TEST_F(PlacementTest, EveryEnablingOfThePanelTriesAgain) {
 
 TEST_F(PlacementTest, AnErrorOfTheAdLayerIsLoggedAndTheGameGoesOn) {
   networks(true, true, "Pixel 7");
-  hs::AdCard::Spec other;
+  hs::AdCard::CardLayout other;
   other.network = "first";
   other.unitId = "already/showing";
   hs::AdCard::open(other);  // a card from elsewhere is still up
