@@ -15,7 +15,7 @@ struct hs::FieldCodec<VehicleSpecification> {
     return Json{{"Acceleration", s.Acceleration}, {"Handling", s.Handling}, {"Power", s.Power}};
   }
   static void fromJson(VehicleSpecification& s, const Json& j, RefResolver*) {
-    if (!j.is_object()) throw std::runtime_error("a vehicle specification is {Acceleration, Handling, Power}");
+    if (!j.is_object()) throw std::runtime_error("vehicle performance is {Acceleration, Handling, Power}");
     s.Acceleration = j.value("Acceleration", 0.0f);
     s.Handling = j.value("Handling", 0.0f);
     s.Power = j.value("Power", 0.0f);
