@@ -27,6 +27,8 @@ void CrateScript::onTriggerEnter(hs::Collider& other) {
 
 void CrateScript::onTriggerStay(hs::Collider& other) {
   if (finished_ || !site::tagged(other, "PipePos")) return;
+  // The player sees the zone's progress on the stone bar.
+  if (GamePlayScript* gp = GamePlayScript::instance) site::setActive(gp->StoneFillerBg, true);
   site::setFill(filler, site::fillOf(filler) + 0.003f);
   if (site::fillOf(filler) != 1.0f) return;
   hs::GameObject* target = site::objectOf(other);

@@ -53,8 +53,15 @@ void FillConcrete::onTriggerExit(hs::Collider& other) {
   if (site::tagged(other, "drop") && !isfill) ispark = false;
 }
 
+// The vehicle is the object of the body this component rides on: its own
+// object, or the machine it is fitted to.
+hs::GameObject& FillConcrete::vehicle() const {
+  hs::Rigidbody* body = gameObject()->getComponentInParent<hs::Rigidbody>();
+  return body ? *body->gameObject() : *gameObject();
+}
+
 void FillConcrete::setKinematic(bool kinematic) {
-  if (auto* body = gameObject()->getComponent<hs::Rigidbody>()) body->setKinematic(kinematic);
+  if (auto* body = vehicle().getComponent<hs::Rigidbody>()) body->setKinematic(kinematic);
 }
 
 hs::Routine FillConcrete::activePart(hs::Ref<hs::GameObject> point) {
@@ -64,8 +71,8 @@ hs::Routine FillConcrete::activePart(hs::Ref<hs::GameObject> point) {
     cam->height = 4.0f;
   }
   if (point) {
-    transform().setPosition(point->transform().position());
-    transform().setRotation(point->transform().rotation());
+    vehicle().transform().setPosition(point->transform().position());
+    vehicle().transform().setRotation(point->transform().rotation());
   }
   setKinematic(true);
   site::setFill(filler, 0.0f);

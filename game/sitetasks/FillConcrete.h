@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
-// On the concrete vehicle: standing on the pouring point ("drop") fills the
+// On the concrete vehicle (or fitted to it): standing on the pouring point ("drop") fills the
 // mission's filler bar (5 s); when it is full the vehicle is set on the point,
 // locked, pours for 6 s and the mission completes.
 class FillConcrete : public hs::Component {
@@ -21,6 +21,7 @@ public:
   hs::Routine activePart(hs::Ref<hs::GameObject> point);
 
 private:
+  hs::GameObject& vehicle() const;
   void setKinematic(bool kinematic);
   bool pourStarted_ = false;
 };

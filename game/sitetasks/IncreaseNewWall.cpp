@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/sitetasks/MaterialPickPoint.h"
 #include "game/sitetasks/SiteRules.h"
 
 namespace {
@@ -47,6 +48,8 @@ void IncreaseNewWall::finish(hs::GameObject& bucket) {
   const auto& children = gameObject()->children();
   if (!children.empty() && children.front().get() != child.get()) hs::destroy(children.front().get());
   child->setParent(nullptr, true);
-  if (!bucket.children().empty()) bucket.children().front()->setActive(false);
+  // The load the bucket carries goes; the bucket's own parts stay.
+  for (const auto& part : bucket.children())
+    if (part->getComponent<MaterialPickPoint>()) part->setActive(false);
   gameObject()->setActive(false);
 }

@@ -40,13 +40,14 @@ void PipeScript::pickUp(hs::GameObject& hook) {
   playConnect();
   gameObject()->setActive(false);
   site::setActive(FakePipe, false);
+  // On the hook first, then shown: its collider joins the machine as it appears.
+  PipeToPlace->setParent(&hook, true);
+  PipeToPlace->transform().localPosition = {0.0f, -0.4f, 0.0f};
+  PipeToPlace->transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
   PipeToPlace->setActive(true);
   site::setHookSliderInteractable(false);
   SliderHandler::Slider13Val = 1.0f;
   invoke("ResetHukSlide", 2.0f);
-  PipeToPlace->setParent(&hook, true);
-  PipeToPlace->transform().localPosition = {0.0f, -0.4f, 0.0f};
-  PipeToPlace->transform().setLocalEulerAngles({0.0f, 90.0f, 0.0f});
 }
 
 void PipeScript::lay(hs::GameObject& target) {

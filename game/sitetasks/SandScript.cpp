@@ -38,7 +38,11 @@ glm::vec3 scaleOf(const hs::Ref<hs::GameObject>& object) {
 }  // namespace
 
 void SandScript::awake() {
-  if (GamePlayScript* gp = site::mission(*this)) filler = gp->Stonefiller;
+  GamePlayScript* gp = site::mission(*this);
+  if (!gp) return;
+  filler = gp->Stonefiller;
+  // The player sees the truck's load grow on the stone bar.
+  site::setActive(gp->StoneFillerBg, true);
 }
 
 void SandScript::onTriggerEnter(hs::Collider& other) {

@@ -109,7 +109,8 @@ protected:
     site(json::array({object("Counter", "Untagged", {0, 0, 0}, {{{"type", "ObjectsManager"}, {"TotalObjectsCount", 2}}}),
                       segment("Segment1", {0, 0, 0}, 0.0f), segment("Segment2", {10, 0, 0}, 0.85f),
                       object("Bucket", "bucket", {0, 6, 0}, {body(), box({0.8f, 0.8f, 0.8f})},
-                             json::array({object("Load", "Untagged", {0, 0, 0}, {})}))}));
+                             json::array({object("Hose", "Untagged", {0, 0.5f, 0}, {}),
+                                          object("Load", "Untagged", {0, 0, 0}, {{{"type", "MaterialPickPoint"}}})}))}));
   }
 };
 
@@ -126,7 +127,8 @@ TEST_F(WallTest, TheWallRisesWhileTheBucketStaysAndCountsOnce) {
   seconds(0.7);
   EXPECT_FALSE(at("/Segment1")->activeSelf());
   EXPECT_EQ(counterText(), "1");
-  EXPECT_FALSE(at("/Bucket/Load")->activeSelf());
+  EXPECT_FALSE(at("/Bucket/Load")->activeSelf());  // the concrete it carried
+  EXPECT_TRUE(at("/Bucket/Hose")->activeSelf());
   hs::GameObject* wall = at("/Wall");  // detached: it stays in the world
   ASSERT_NE(wall, nullptr);
   EXPECT_GE(wall->transform().position().y, 0.8f);
