@@ -66,7 +66,7 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_crates.txt", "site_cutting.txt", "site_stones.txt", "site_concrete_pour.txt", "site_tracks.txt", "site_parking.txt", "site_sand.txt", "site_pipes.txt", "site_steel_bars.txt", "site_walls.txt"),
+INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_crates.txt", "site_cutting.txt", "site_stones.txt", "site_concrete_pour.txt", "site_tracks.txt", "site_parking.txt", "site_sand.txt", "site_pipes.txt", "site_steel_bars.txt", "site_walls.txt", "site_stones_truck.txt"),
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(5, name.find('.') - 5);
