@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ResidentLibraries.h"
 
 namespace hs {
 namespace {
@@ -56,6 +57,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  keepLoadedLibrariesResident();
   w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!o.vsync) SDL_GL_SetSwapInterval(0);
   Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
@@ -67,6 +69,9 @@ Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The window goes last; with nothing else of SDL running, let it release
+  // what only a full quit frees (its D-Bus connection).
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 glm::ivec2 Window::drawableSize() const {

@@ -48,7 +48,23 @@ Picture RenderStage::draw(const UiPointerLook& look) {
   return p;
 }
 
-void RenderStage::pump() { input->pump(renderer->uiViewport()); }
+void RenderStage::pump() {
+  // Only the test's own events count. Parallel tests share one X display, so
+  // the real pointer (and focus changes as windows come and go) would reach
+  // this window too; the events a test pushes carry no window id.
+  input->pump(renderer->uiViewport(), [](const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_WINDOWEVENT: return true;
+      case SDL_MOUSEMOTION: return e.motion.windowID != 0;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: return e.button.windowID != 0;
+      case SDL_MOUSEWHEEL: return e.wheel.windowID != 0;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: return e.key.windowID != 0;
+      default: return false;
+    }
+  });
+}
 
 namespace {
 void pushButton(Uint32 type, glm::vec2 at) {
