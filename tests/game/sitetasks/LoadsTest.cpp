@@ -139,6 +139,21 @@ TEST_F(CrateTest, TheCrateFillsInItsZoneLosesALittleOnLeavingAndCountsOnce) {
   EXPECT_EQ(completions(), 0);
 }
 
+TEST_F(CrateTest, TheLastCrateCompletesOnceThoughItReportsTwice) {
+  // A level of one crate: the controller's count and the crate counter both reach it.
+  ObjectsManagerforkLifter::instance->TotalObjectsCount = 1;
+  GamePlayScript::instance->TotalCount = 1;
+  int cashBefore = cash();
+  pickUp();
+  seconds(1.1);
+  place("/Forks", {10, 0.2f, 0});
+  steps(340);
+  EXPECT_EQ(GamePlayScript::instance->count, 1);
+  EXPECT_EQ(ObjectsManagerforkLifter::instance->ObjectCount, 1);
+  EXPECT_EQ(completions(), 1);
+  EXPECT_EQ(cash() - cashBefore, GamePlayScript::instance->totalCoins);
+}
+
 TEST_F(LoadsTest, CarriersTakeObjectsAlongAndBucketsTakeTheirLoad) {
   site(json::array({object("Bed", "Untagged", {0, 0, 0}, {body(true), box({2, 1, 2}, true), {{"type", "MakeChild"}, {"isSetPosition", true}}}),
                     part("Stone", "Object", {6, 0.4f, 0}, {0.5f, 0.5f, 0.5f}),
