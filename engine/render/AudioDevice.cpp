@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Log.h"
 
@@ -11,6 +15,20 @@ namespace {
 void SDLCALL pull(void* userdata, Uint8* stream, int bytes) {
   int rate = *static_cast<int*>(userdata);
   AudioMixer::mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), rate);
+}
+
+// Without a sound card or a sound server the real drivers can only fail,
+// and ALSA says so at length on stderr; go straight to the dummy driver.
+bool soundOutputLikely() {
+  if (const char* asked = std::getenv("SDL_AUDIODRIVER"); asked && *asked) return true;
+#ifdef __linux__
+  if (std::filesystem::exists("/dev/snd") || std::getenv("PULSE_SERVER")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string dir = runtime ? runtime : "";
+  return !dir.empty() && (std::filesystem::exists(dir + "/pulse/native") || std::filesystem::exists(dir + "/pipewire-0"));
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -35,9 +53,13 @@ bool AudioDevice::tryOpen() {
 }
 
 AudioDevice::AudioDevice() {
-  bool up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && tryOpen();
-  if (!up) {
+  bool up = false;
+  if (!soundOutputLikely()) {
+    Log::info("No sound card or sound server; using the dummy audio driver");
+  } else if (!(up = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && tryOpen())) {
     Log::info(std::string("No sound device (") + SDL_GetError() + "); using the dummy audio driver");
+  }
+  if (!up) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     up = SDL_AudioInit("dummy") == 0 && tryOpen();
   }
