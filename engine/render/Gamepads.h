@@ -22,7 +22,6 @@ public:
   bool handle(const SDL_Event& event);
   // The right stick after the dead zone, y up.
   glm::vec2 rightStick() const { return right_; }
-  bool connected() const { return !pads_.empty(); }
   // Shakes every controller that can (haptic feedback for hits and
   // completions); false when none took it.
   bool rumble(float strength, float seconds);

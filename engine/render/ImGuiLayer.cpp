@@ -42,7 +42,6 @@ void ImGuiLayer::endFrame() {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-bool ImGuiLayer::wantsKeyboard() const { return ImGui::GetIO().WantTextInput; }
 bool ImGuiLayer::wantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }
 
 }  // namespace hs

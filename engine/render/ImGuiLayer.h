@@ -21,8 +21,6 @@ public:
   // Draws everything queued since beginFrame into the bound framebuffer.
   void endFrame();
   const UiFonts& fonts() const { return fonts_; }
-  // True when an ImGui window (the console) wants the keyboard.
-  bool wantsKeyboard() const;
   // True when the pointer is over an ImGui window.
   bool wantsMouse() const;
 

@@ -1,0 +1,129 @@
+// Device events through the window's input routing, as the game loop pumps them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Slider.h"
+#include "tests/engine/render/RenderStage.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+class WindowInputTest : public hs::test::EngineFixture {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    std::string error;
+    if (!stage.open({1280, 720}, error)) GTEST_FAIL() << error;
+  }
+  void TearDown() override {
+    stage.close();
+    EngineFixture::TearDown();
+  }
+  void axis(SDL_GameControllerAxis which, int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(which);
+    e.caxis.value = static_cast<Sint16>(value);
+    SDL_PushEvent(&e);
+  }
+  void button(SDL_GameControllerButton which, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = static_cast<Uint8>(which);
+    SDL_PushEvent(&e);
+  }
+  // A machine panel: two spring-back sliders around 0 and a third one.
+  void loadPanel() {
+    auto slider = [](const char* name, float y) {
+      return json{{"name", name},
+                  {"components",
+                   {{{"type", "RectTransform"}, {"anchoredPosition", {0, y}}, {"sizeDelta", {300, 50}}},
+                    {{"type", "Slider"}, {"springBack", true}, {"minValue", -1}, {"maxValue", 1}}}}};
+    };
+    loadJson("Panel", {{"objects",
+                        {{{"name", "Canvas"},
+                          {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}}},
+                          {"children", {slider("Boom", -100), slider("Arm", 0), slider("Bucket", 100)}}}}}});
+    frames(1);
+  }
+  static float value(const std::string& path) { return at(path)->getComponent<hs::Slider>()->value(); }
+
+  hs::test::RenderStage stage;
+};
+
+TEST_F(WindowInputTest, KeysArriveUnderTheirNamesAndLeaveWhenReleased) {
+  stage.key(SDL_SCANCODE_W, true);
+  stage.key(SDL_SCANCODE_LEFT, true);
+  frames(1);
+  EXPECT_TRUE(hs::Input::getKey("W"));
+  EXPECT_EQ(hs::Input::getAxis("Vertical"), 1.0f);
+  EXPECT_EQ(hs::Input::getAxis("Horizontal"), -1.0f);
+  stage.key(SDL_SCANCODE_W, false);
+  frames(1);
+  EXPECT_FALSE(hs::Input::getKey("W"));
+  EXPECT_TRUE(hs::Input::getKeyUp("W"));
+  // The console taking the keyboard lets go of what was held.
+  stage.input->setKeyboardEnabled(false);
+  frames(1);
+  EXPECT_FALSE(hs::Input::getKey("Left"));
+}
+
+TEST_F(WindowInputTest, AControllerDrivesWithStickAndTriggersAndPressesKeys) {
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed forward
+  stage.pump();
+  EXPECT_FLOAT_EQ(hs::Input::getAxis("Horizontal"), 1.0f);
+  EXPECT_FLOAT_EQ(hs::Input::getAxis("Vertical"), 1.0f);
+  axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);  // the brake pedal
+  stage.pump();
+  EXPECT_FLOAT_EQ(hs::Input::getAxis("Vertical"), -1.0f);
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);  // inside the dead zone
+  stage.pump();
+  EXPECT_EQ(hs::Input::getAxis("Horizontal"), 0.0f);
+  button(SDL_CONTROLLER_BUTTON_START, true);
+  stage.pump();
+  frames(1);
+  EXPECT_TRUE(hs::Input::getKeyDown("Escape"));
+}
+
+TEST_F(WindowInputTest, TheRightStickWorksTheTwoLeadingSlidersAndLetsThemSpringBack) {
+  loadPanel();
+  axis(SDL_CONTROLLER_AXIS_RIGHTY, -32767);  // up
+  axis(SDL_CONTROLLER_AXIS_RIGHTX, -32767);  // left
+  stage.pump();
+  stage.input->update();
+  EXPECT_FLOAT_EQ(value("/Canvas/Boom"), 1.0f);
+  EXPECT_FLOAT_EQ(value("/Canvas/Arm"), -1.0f);
+  EXPECT_FLOAT_EQ(value("/Canvas/Bucket"), 0.0f) << "only the two leading sliders";
+  axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+  stage.pump();
+  stage.input->update();
+  EXPECT_FLOAT_EQ(value("/Canvas/Boom"), 0.0f) << "released, it springs back";
+  EXPECT_FLOAT_EQ(value("/Canvas/Arm"), -1.0f) << "still held";
+}
+
+TEST_F(WindowInputTest, AFingerWorksTheWidgetsLikeTheMouse) {
+  loadPanel();
+  stage.draw();
+  hs::Rect arm = stage.rectOf("/Canvas/Arm");
+  auto finger = [&](Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.x = at.x / 1280.0f;
+    e.tfinger.y = at.y / 720.0f;
+    SDL_PushEvent(&e);
+    stage.pump();
+  };
+  finger(SDL_FINGERDOWN, {arm.x + arm.width * 0.75f, arm.center().y});
+  EXPECT_NEAR(value("/Canvas/Arm"), 0.5f, 0.02f);
+  finger(SDL_FINGERMOTION, {arm.x + arm.width, arm.center().y});
+  EXPECT_NEAR(value("/Canvas/Arm"), 1.0f, 0.02f);
+  finger(SDL_FINGERUP, {arm.x + arm.width, arm.center().y});
+  EXPECT_FLOAT_EQ(value("/Canvas/Arm"), 0.0f) << "lifting the finger releases the spring-back slider";
+}
+
+}  // namespace
