@@ -108,7 +108,9 @@ GameObject* DataLoader::instantiatePrefab(const std::string& assetName, GameObje
   if (!doc.is_object() || !doc.contains("root")) throw DataError(file, "", "a prefab needs a \"root\" object");
   TreeBuilder builder(file, true);
   auto object = builder.buildNode(doc["root"], "root");
-  builder.resolve(parent ? parent->scene() : SceneManager::activeScene());
+  // The copy is attached only once complete; until then its own parts are
+  // found by the paths they are going to have.
+  builder.resolve(parent ? parent->scene() : SceneManager::activeScene(), object.get(), parent);
   GameObject* raw = object.get();
   if (parent) {
     parent->takeChild(std::move(object));

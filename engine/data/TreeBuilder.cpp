@@ -155,9 +155,19 @@ void TreeBuilder::applyOverrides(GameObject& root, const Json& overrides, const 
   }
 }
 
+GameObject* TreeBuilder::lookupCreated(const std::string& path) const {
+  if (!created_.root) return nullptr;
+  const std::string& prefix = created_.path;
+  if (path.compare(0, prefix.size(), prefix) != 0) return nullptr;
+  if (path.size() == prefix.size()) return created_.root;
+  if (path[prefix.size()] != '/') return nullptr;  // "/Level4x" is not under "/Level4"
+  return created_.root->find(std::string_view(path).substr(prefix.size() + 1));
+}
+
 GameObject* TreeBuilder::lookup(const Pending& p) const {
   if (p.path.empty()) return nullptr;
   if (p.path.front() == '/') {
+    if (GameObject* o = lookupCreated(p.path)) return o;
     if (p.scene)
       if (GameObject* o = p.scene->find(p.path)) return o;
     return SceneManager::findByPath(p.path);
@@ -169,7 +179,9 @@ GameObject* TreeBuilder::lookup(const Pending& p) const {
   return p.scene ? p.scene->find(p.path) : nullptr;
 }
 
-void TreeBuilder::resolve(Scene* scene) {
+void TreeBuilder::resolve(Scene* scene, GameObject* created, const GameObject* createdUnder) {
+  created_ = {};
+  if (created) created_ = {created, (createdUnder ? createdUnder->path() : std::string()) + "/" + created->name};
   for (auto& p : pending_) {
     p.scene = scene;
     try {

@@ -17,11 +17,12 @@ bool bothListening(const Ref<Collider>& a, const Ref<Collider>& b) {
   return alive(a) && alive(b) && a->isActiveAndEnabled() && b->isActiveAndEnabled();
 }
 
-// Whether the object kept its place in this step: resting bodies, the
-// triggers riding on them and static objects nobody moved.
+// Whether the object kept its place in this step: bodies asleep all through
+// it, the triggers riding on them and static objects nobody moved. Whatever a
+// transform moves is woken (or, if static, active for the step) by the sync.
 bool still(const btCollisionObject* o) {
   auto* info = static_cast<const ProxyInfo*>(o->getUserPointer());
-  if (info && info->body) return !info->body->body->isActive();
+  if (info && info->body) return !info->body->activeInStep && !info->body->body->isActive();
   return !o->isActive();
 }
 

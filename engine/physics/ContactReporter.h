@@ -21,6 +21,9 @@ class PhysicsWorld;
 //   only when at least one belongs to a dynamic (not kinematic) body.
 // - A pair with a trigger in it is a trigger pair (enter / stay / exit); a
 //   pair of two solids is a collision (enter only).
+// - Sleep changes nothing: a pair is tested again when it is new or either
+//   side was awake in the step or moved by its transform (which wakes a body);
+//   two sleepers nobody moved keep what they had, so a stay stays a stay.
 // What is reported, per step, in this order:
 // 1. exits owed by colliders that left the world since the last step;
 // 2. trigger pairs, ordered by the colliders' creation: a pair new this step

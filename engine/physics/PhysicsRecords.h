@@ -60,6 +60,7 @@ struct BodyRecord {
   int frameVersion = 0;     // bumps when the body's frame moves relative to its object
   glm::vec3 centerOfMass{0.0f};
   glm::vec3 velocityBeforeStep{0.0f};
+  bool activeInStep = false;  // awake when the last step began
   int depth = 0;  // in the hierarchy: parents write back before children
   ProxyInfo proxy;
   TransformWatch watch;  // up to the scene root

@@ -7,10 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BodyBuilder.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Waker.h"
 
 namespace hs {
 namespace {
@@ -48,7 +50,7 @@ PhysicsWorld& PhysicsWorld::get() {
 
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<ContactDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -135,7 +137,10 @@ Collider* PhysicsWorld::colliderAt(const btCollisionObject* object, int childInd
 void PhysicsWorld::step(float seconds) {
   syncStructure();
   syncTransforms();
-  for (auto& b : bodies_) b->velocityBeforeStep = toGlm(b->body->getLinearVelocity());
+  for (auto& b : bodies_) {
+    b->velocityBeforeStep = toGlm(b->body->getLinearVelocity());
+    b->activeInStep = b->body->isActive();
+  }
   // Substeps of exactly seconds / kSubsteps: Bullet keeps no remainder.
   world_->stepSimulation(seconds, kSubsteps, seconds / kSubsteps);
   ++steps_;
@@ -261,14 +266,22 @@ void PhysicsWorld::pushBodies() {
   for (auto& b : bodies_) {
     if (!b->component || !b->inWorld) continue;
     GameObject& o = *b->component->gameObject();
-    if (b->watch.check(o, nullptr) != TransformWatch::Change::None) BodyBuilder::pushPose(*b, *world_);
+    auto change = b->watch.check(o, nullptr);
+    if (change == TransformWatch::Change::Carried && !b->kinematic) {
+      // A parent moved: the physics owns a dynamic body's world pose, so the
+      // body stays where it is and its local pose gives way.
+      writePose(*b);
+    } else if (change != TransformWatch::Change::None) {
+      Waker::wakeTouching(*world_, *b->body);
+      BodyBuilder::pushPose(*b, *world_);
+    }
     pushAttached(*b);
   }
 }
 
 void PhysicsWorld::pushAttached(BodyRecord& b) {
   const GameObject* bodyObject = b.component->gameObject();
-  bool compoundMoved = false;
+  bool compoundMoved = false, anyMoved = false;
   auto follow = [&](ColliderRecord& c) {
     if (!c.component) return false;
     const GameObject& o = *c.component->gameObject();
@@ -280,6 +293,7 @@ void PhysicsWorld::pushAttached(BodyRecord& b) {
       return false;
     }
     BodyBuilder::placeInBody(c, b);
+    anyMoved = true;
     return true;
   };
   auto* compound = b.body->getCollisionShape()->isCompound()
@@ -300,6 +314,12 @@ void PhysicsWorld::pushAttached(BodyRecord& b) {
     world_->updateSingleAabb(b.body.get());
   }
   for (ColliderRecord* t : b.triggers) follow(*t);
+  // A sleeping body whose parts moved is tested (and simulated) again: its
+  // trigger pairs count as unchanged only while it sleeps untouched.
+  if (anyMoved && !b.kinematic) {
+    Waker::wakeTouching(*world_, *b.body);
+    b.body->activate(true);
+  }
 }
 
 void PhysicsWorld::pushColliders() {
@@ -313,8 +333,11 @@ void PhysicsWorld::pushColliders() {
       continue;
     }
     Pose p = BodyBuilder::colliderPose(*c->component);
+    bool solid = !c->trigger;
+    if (solid) Waker::wakeTouching(*world_, *c->object);
     c->object->setWorldTransform(toBt(p.position, p.rotation));
     world_->updateSingleAabb(c->object.get());
+    if (solid) Waker::wakeOverlapping(*world_, *c->object);
     // Awake for this step, so its pairs are looked at again.
     c->object->forceActivationState(ACTIVE_TAG);
     movedStatics_.push_back(c.get());
@@ -331,15 +354,20 @@ void PhysicsWorld::writeBack() {
   // Parents first: writing a parent moves its children's transforms.
   for (auto& b : bodies_) {
     if (!b->component || !b->inWorld) continue;
-    if (!b->kinematic && b->body->isActive()) {
-      GameObject& o = *b->component->gameObject();
-      btTransform t = b->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), toBt(-b->centerOfMass));
-      o.transform().setPosition(toGlm(t.getOrigin()));
-      o.transform().setRotation(toGlm(t.getRotation()));
-      b->watch.check(o, nullptr);
-    }
+    // A sleeping body is written too when a parent written before it carried it.
+    if (!b->kinematic &&
+        (b->body->isActive() || b->watch.check(*b->component->gameObject(), nullptr) != TransformWatch::Change::None))
+      writePose(*b);
     placeTriggers(*b);
   }
+}
+
+void PhysicsWorld::writePose(BodyRecord& b) {
+  GameObject& o = *b.component->gameObject();
+  btTransform t = b.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), toBt(-b.centerOfMass));
+  o.transform().setPosition(toGlm(t.getOrigin()));
+  o.transform().setRotation(toGlm(t.getRotation()));
+  b.watch.check(o, nullptr);
 }
 
 void PhysicsWorld::placeTriggers(BodyRecord& b) {

@@ -18,7 +18,12 @@ class PairFilter;
 //      Bullet objects (a body's solid colliders, on its object and on children
 //      without a body of their own, form one compound shape);
 //   2. transform sync: kinematic bodies, static colliders and re-parented or
-//      teleported objects whose transforms changed are pushed into Bullet;
+//      teleported objects whose transforms changed are pushed into Bullet,
+//      waking the sleeping bodies they touched or now overlap (Waker). A
+//      dynamic body's world pose belongs to the physics: only a change of its
+//      own transform (or a new parent) places it; when merely a parent moved,
+//      it keeps its world pose. A kinematic body follows its transform, and so
+//      its parents;
 //   3. Bullet steps;
 //   4. dynamic bodies' poses are written back to their transforms and the
 //      triggers riding on bodies follow;
@@ -68,6 +73,7 @@ private:
   void pushColliders();
   void pushAttached(BodyRecord& body);
   void writeBack();
+  void writePose(BodyRecord& body);  // the transform takes the Bullet pose
   void placeTriggers(BodyRecord& body);
   void settleMovedStatics();
 

@@ -22,8 +22,10 @@ constexpr int FreezePosition = 14, FreezeRotation = 112, FreezeAll = 126;
 
 // A physics body. The colliders on its object and on its children (down to
 // the next Rigidbody) are its shape. Dynamic bodies move their transform after
-// every physics step; kinematic bodies follow their transform (and push what
-// they meet). Disabling the component or its object takes the body out of the
+// every physics step; setting their own transform places them, but a parent
+// moving does not carry them (a stone made a child of a truck bed rides only
+// as far as friction takes it). Kinematic bodies follow their transform,
+// parents included (and push what they meet). Disabling the component or its object takes the body out of the
 // world; its colliders are then static until a body takes them again.
 // Setters take effect at the next physics step or query.
 class Rigidbody : public Component {

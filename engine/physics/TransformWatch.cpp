@@ -16,7 +16,7 @@ TransformWatch::Change TransformWatch::check(const GameObject& object, const Gam
     rebuild(object, stop);
     return Change::Relinked;
   }
-  bool moved = false;
+  bool moved = false, carried = false;
   size_t i = 0;
   const GameObject* o = &object;
   for (; o && o != stop; o = o->parent(), ++i) {
@@ -30,14 +30,15 @@ TransformWatch::Change TransformWatch::check(const GameObject& object, const Gam
       link.position = t.localPosition;
       link.rotation = t.localRotation;
       link.scale = t.localScale;
-      moved = true;
+      (i == 0 ? moved : carried) = true;
     }
   }
   if (o != stop || i != links_.size()) {
     rebuild(object, stop);
     return Change::Relinked;
   }
-  return moved ? Change::Moved : Change::None;
+  if (moved) return Change::Moved;
+  return carried ? Change::Carried : Change::None;
 }
 
 void TransformWatch::rebuild(const GameObject& object, const GameObject* stop) {

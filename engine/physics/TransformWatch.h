@@ -13,7 +13,9 @@ class GameObject;
 // parents means the object was re-parented.
 class TransformWatch {
 public:
-  enum class Change { None, Moved, Relinked };
+  // Moved: the object's own local pose changed (parents may have moved too);
+  // Carried: only objects above it moved.
+  enum class Change { None, Moved, Carried, Relinked };
 
   // The chain runs from `object` up to, but not including, `stop` (nullptr:
   // up to the scene root). Relinked also when `stop` is no longer an ancestor.

@@ -10,11 +10,20 @@ namespace hs::test {
 // driven at 1/60 s frames like the game.
 class VehicleFixture : public PhysicsFixture {
 protected:
+  // Before as well as after: a mission test that completes a level leaves the
+  // camera orbiting, and these switches are process-wide.
+  void SetUp() override {
+    resetSwitches();
+    PhysicsFixture::SetUp();
+  }
   void TearDown() override {
+    resetSwitches();
+    PhysicsFixture::TearDown();
+  }
+  static void resetSwitches() {
     VehicleController::pressureBrake = false;
     VehicleController::steeringMode = 0;
     DrivingCamera::orbit = false;
-    PhysicsFixture::TearDown();
   }
 
 public:
