@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "game/menus/ChoicemodeSelection.h"
 #include "game/mission/GamePlayScript.h"
 
@@ -50,7 +51,10 @@ void playLevel(int level) {
   hs::SettingsStore::setInt("FirstModeC_LevelChoice", level);
   hs::SceneManager::loadScene("GamePlay");
   hs::Engine::get().tick(1.0f / 60.0f);
-  GamePlayScript::instance->GameStartFun();
+  // Past the briefing (it types itself out, then OK lets the player in), as a player sees the site.
+  for (int i = 0; i < 300; ++i) hs::Engine::get().tick(1.0f / 60.0f);
+  if (hs::GameObject* ok = hs::SceneManager::findByPath("/Canvas/ObjectiveDialog/Panel/OkButton"))
+    ok->getComponent<hs::Button>()->click();
   for (int i = 0; i < 10; ++i) hs::Engine::get().tick(1.0f / 60.0f);
 }
 

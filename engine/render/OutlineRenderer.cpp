@@ -1,5 +1,6 @@
 #include "engine/render/OutlineRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,47 +13,89 @@
 namespace hs {
 namespace {
 
-glm::mat3 normalMatrix(const glm::mat4& world, glm::vec3 size) {
-  for (int i = 0; i < 3; ++i)
-    if (std::abs(size[i]) < 1e-3f) size[i] = 1e-3f;  // flat shapes still have a normal
-  return glm::transpose(glm::inverse(glm::mat3(glm::scale(world, size))));
+// The object's turn without its scale.
+glm::mat3 rotationOf(const glm::mat4& world) {
+  glm::mat3 r(world);
+  for (int i = 0; i < 3; ++i) {
+    float length = glm::length(r[i]);
+    r[i] = length > 1e-6f ? r[i] / length : glm::vec3(0.0f);
+  }
+  return r;
+}
+
+std::vector<MeshRenderer*> partsOf(const Outline& outline) {
+  std::vector<MeshRenderer*> parts;
+  for (MeshRenderer* m : outline.gameObject()->getComponentsInChildren<MeshRenderer>())
+    if (m->enabled()) parts.push_back(m);
+  return parts;
 }
 
 }  // namespace
 
 OutlineRenderer::OutlineRenderer() { program_.build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment); }
 
+void OutlineRenderer::drawParts(const std::vector<MeshRenderer*>& parts, MeshLibrary& meshes) {
+  for (MeshRenderer* m : parts) {
+    const Transform& t = m->gameObject()->transform();
+    glm::mat4 world = t.worldMatrix();
+    program_.set("uModel", glm::scale(world, m->size));
+    program_.set("uRotation", rotationOf(world));
+    program_.set("uRadius", 0.5f * glm::length(m->size * t.lossyScale()));
+    meshes.get(m->shape, m->size).draw();
+  }
+}
+
 int OutlineRenderer::draw(const SceneView& view, glm::ivec2 frameSize, MeshLibrary& meshes) {
-  int drawn = 0;
+  int drawn = 0, mark = 0;
   bool started = false;
   for (Outline* outline : SceneManager::findObjectsOfType<Outline>()) {
     if (outline->width() <= 0.0f || outline->outlineColor.a <= 0.0f) continue;
+    std::vector<MeshRenderer*> parts = partsOf(*outline);
+    if (parts.empty()) continue;
     if (!started) {
-      program_.use();
-      program_.set("uViewProjection", view.viewProjection);
-      program_.set("uPixel", glm::vec2(2.0f) / glm::vec2(glm::max(frameSize, glm::ivec2(1))));
-      // Only the hull's far side is drawn, so the object itself covers all but the rim.
-      glEnable(GL_CULL_FACE);
-      glCullFace(GL_FRONT);
-      glDepthMask(GL_FALSE);
+      begin(view, frameSize);
       started = true;
     }
+    // Each object its own stencil value, so no clear is needed between them.
+    mark = mark % 255 + 1;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, mark, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);  // meets the object's own depth from the main pass
+    program_.set("uWidth", 0.0f);
+    drawParts(parts, meshes);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDepthFunc(GL_LESS);
     program_.set("uWidth", outline->width() * static_cast<float>(frameSize.y) / 720.0f);
     program_.set("uColor", outline->outlineColor);
-    for (MeshRenderer* m : outline->gameObject()->getComponentsInChildren<MeshRenderer>()) {
-      if (!m->enabled()) continue;
-      glm::mat4 world = m->gameObject()->transform().worldMatrix();
-      program_.set("uModel", glm::scale(world, m->size));
-      program_.set("uNormalMatrix", normalMatrix(world, m->size));
-      meshes.get(m->shape, m->size).draw();
-      ++drawn;
-    }
+    drawParts(parts, meshes);
+    drawn += static_cast<int>(parts.size());
   }
   if (started) {
-    glCullFace(GL_BACK);
+    glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
   }
   return drawn;
+}
+
+void OutlineRenderer::begin(const SceneView& view, glm::ivec2 frameSize) {
+  program_.use();
+  program_.set("uViewProjection", view.viewProjection);
+  program_.set("uEye", view.eye);
+  // Metres per pixel at one metre of depth.
+  program_.set("uWorldPerPixel",
+               2.0f / (std::max(view.projection[1][1], 1e-4f) * static_cast<float>(std::max(frameSize.y, 1))));
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glPolygonOffset(-1.0f, -2.0f);
 }
 
 }  // namespace hs

@@ -1,13 +1,18 @@
 #pragma once
+#include <vector>
+
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/SceneView.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace hs {
 
-// Draws the Outline effect: around every mesh of an object with an enabled
-// Outline (its own and its children's), a band of the outline's colour and
-// width (pixels at 720 lines, scaled to the frame's height).
+class MeshRenderer;
+
+// Draws the Outline effect: around an object with an enabled Outline (its
+// own meshes and its children's, taken together), a band of the outline's
+// colour and width (pixels at 720 lines, scaled to the frame's height). The
+// frame needs a stencil buffer, cleared with the depth.
 class OutlineRenderer {
 public:
   OutlineRenderer();
@@ -16,6 +21,9 @@ public:
   int draw(const SceneView& view, glm::ivec2 frameSize, MeshLibrary& meshes);
 
 private:
+  void begin(const SceneView& view, glm::ivec2 frameSize);
+  void drawParts(const std::vector<MeshRenderer*>& parts, MeshLibrary& meshes);
+
   ShaderProgram program_;
 };
 

@@ -36,6 +36,8 @@ int ParticleRenderer::draw(const SceneView& view, const RenderQuality& q, glm::v
   // The camera's right and up in the world, from the view matrix's rows.
   glm::vec3 right = glm::vec3(glm::row(view.view, 0)), up = glm::vec3(glm::row(view.view, 1));
   int stride = std::max(1, static_cast<int>(std::lround(1.0f / std::max(q.particleFraction, 0.01f))));
+  // Half a particle's width at one metre of depth that makes kMinPixels at 720 lines.
+  float minHalfPerMetre = 0.5f * kMinPixels * 2.0f / (std::max(view.projection[1][1], 1e-4f) * 720.0f);
   static const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
   for (ParticleSystem* ps : SceneManager::findObjectsOfType<ParticleSystem>()) {
     const auto& particles = ps->particles();
@@ -44,7 +46,9 @@ int ParticleRenderer::draw(const SceneView& view, const RenderQuality& q, glm::v
       const ParticleSystem::Particle& p = particles[i];
       glm::vec4 colour = ps->startColor;
       colour.a *= std::clamp(1.0f - p.age / life, 0.0f, 1.0f);
-      for (glm::vec2 c : corners) vertices_.push_back({p.position + (right * c.x + up * c.y) * half, c, colour});
+      float depth = std::max(glm::dot(p.position - view.eye, view.forward), 0.0f);
+      float h = std::max(half, depth * minHalfPerMetre);
+      for (glm::vec2 c : corners) vertices_.push_back({p.position + (right * c.x + up * c.y) * h, c, colour});
     }
   }
   if (vertices_.empty()) return 0;

@@ -9,9 +9,13 @@ namespace hs {
 
 // Draws the live particles of every active ParticleSystem as soft
 // camera-facing quads, fading out over their lifetime. Quality levels keep
-// only a share of each system's particles.
+// only a share of each system's particles. However far or small, a particle
+// covers a few pixels, so sparks and distant dust still read.
 class ParticleRenderer {
 public:
+  // The narrowest a particle is drawn, pixels at 720 lines.
+  static constexpr float kMinPixels = 6.0f;
+
   ParticleRenderer();
   ~ParticleRenderer();
   ParticleRenderer(const ParticleRenderer&) = delete;

@@ -129,4 +129,11 @@ std::vector<std::uint8_t> ProceduralTexture::generate(std::string_view name) {
   return px;
 }
 
+glm::vec3 ProceduralTexture::average(std::string_view name) {
+  std::vector<std::uint8_t> px = generate(name);
+  glm::dvec3 sum(0.0);
+  for (size_t i = 0; i < px.size(); i += 4) sum += glm::dvec3(px[i], px[i + 1], px[i + 2]);
+  return glm::vec3(sum / (255.0 * static_cast<double>(px.size() / 4)));
+}
+
 }  // namespace hs

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
   static bool known(std::string_view name);
   // kSize x kSize RGBA8 pixels, rows top to bottom; plain white for an unknown name.
   static std::vector<std::uint8_t> generate(std::string_view name);
+  // The mean colour of the pattern (white for an unknown name): how the
+  // surface reads from far away.
+  static glm::vec3 average(std::string_view name);
 };
 
 }  // namespace hs

@@ -20,6 +20,7 @@ public:
   glm::ivec2 size() const { return size_; }
   void bind() const;
   GLuint framebuffer() const { return fbo_; }
+  GLuint colourTexture() const { return colour_; }
   // Scales this target's colour into `dest` (0: the window) of `destSize`.
   void blitTo(GLuint dest, glm::ivec2 destSize, bool smooth) const;
   Picture read() const { return read(fbo_, size_); }

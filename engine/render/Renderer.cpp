@@ -2,8 +2,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Window.h"
 
@@ -21,6 +23,7 @@ UiViewport Renderer::uiViewport() const {
 void Renderer::renderFrame(const UiPointerLook& look, const std::function<void()>& overlay, Picture* capture) {
   glm::ivec2 drawable = glm::max(window_.drawableSize(), glm::ivec2(1));
   Application::setScreenSize(glm::vec2(drawable));
+  drawCameraPictures();
   RenderQuality q = RenderQuality::current();
   if (q.renderScale < 0.999f) {
     glm::ivec2 small = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * q.renderScale)), glm::ivec2(1));
@@ -39,6 +42,24 @@ void Renderer::renderFrame(const UiPointerLook& look, const std::function<void()
   imgui_.endFrame();
   if (capture) *capture = RenderTarget::read(0, drawable);
   window_.swap();
+}
+
+void Renderer::drawCameraPictures() {
+  // A map reads best without shadows, haze or particles, and they cost.
+  RenderQuality q = RenderQuality::forLevel(0);
+  q.renderScale = 1.0f;
+  q.fogDensity = 0.0f;
+  q.particleFraction = 0.0f;
+  std::map<std::string, GLuint> shown;
+  for (Camera* camera : Camera::offscreen()) {
+    std::unique_ptr<RenderTarget>& target = cameraTargets_[camera->targetTexture];
+    if (!target) target = std::make_unique<RenderTarget>();
+    int side = std::clamp(camera->targetSize, 16, 1024);
+    target->resize({side, side});
+    scene_.render(target->framebuffer(), target->size(), q, camera);
+    shown[camera->targetTexture] = target->colourTexture();
+  }
+  ui_.cameraPictures = std::move(shown);
 }
 
 Picture Renderer::captureFrame(const UiPointerLook& look) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/Picture.h"
@@ -36,11 +38,15 @@ public:
   ImGuiLayer& imgui() { return imgui_; }
 
 private:
+  // Map cameras draw first, each into its named picture, for the UI to show.
+  void drawCameraPictures();
+
   Window& window_;
   ImGuiLayer imgui_;
   SceneRenderer scene_;
   UiRenderer ui_;
   RenderTarget scaled_;
+  std::map<std::string, std::unique_ptr<RenderTarget>> cameraTargets_;
 };
 
 }  // namespace hs

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/ProceduralTexture.h"
 #include "engine/render/Shaders.h"
 
 namespace hs {
@@ -52,6 +53,7 @@ void SceneRenderer::collect() {
   opaque_.clear();
   transparent_.clear();
   casters_.clear();
+  groundWidth_ = 0.0f;
   Frustum frustum(view_.viewProjection);
   for (MeshRenderer* m : SceneManager::findObjectsOfType<MeshRenderer>()) {
     const Transform& t = m->gameObject()->transform();
@@ -62,6 +64,7 @@ void SceneRenderer::collect() {
               glm::vec3(world[3]), 0.5f * glm::length(extent), 0.0f};
     item.depth = glm::dot(item.centre - view_.eye, view_.forward);
     if (m->castShadows && !isTransparent(*m) && !isFloor(item.extent)) casters_.push_back(item);
+    if (!isTransparent(*m) && isFloor(item.extent)) noteGround(*m, item);
     if (!frustum.touchesSphere(item.centre, item.radius)) {
       ++stats_.culled;
       continue;
@@ -73,8 +76,31 @@ void SceneRenderer::collect() {
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
+void SceneRenderer::noteGround(const MeshRenderer& m, const Item& item) {
+  float width = std::min(item.extent.x, item.extent.z);
+  if (width <= groundWidth_) return;
+  groundWidth_ = width;
+  groundTop_ = item.centre.y + 0.5f * item.extent.y;
+  glm::vec3 texture(1.0f);
+  if (!m.material.texture.empty()) {
+    auto it = textureAverages_.find(m.material.texture);
+    if (it == textureAverages_.end())
+      it = textureAverages_.emplace(m.material.texture, ProceduralTexture::average(m.material.texture)).first;
+    texture = it->second;
+  }
+  groundAlbedo_ = glm::vec3(m.material.color) * texture;
+}
+
+// The lit shader's answer for an unshadowed surface facing straight up.
+glm::vec3 SceneRenderer::litGroundColour() const {
+  return groundAlbedo_ * (kSkyAmbient + kSunColour * std::max(-sun_.y, 0.0f));
+}
+
 void SceneRenderer::shadowPass(const RenderQuality& q) {
-  shadow_.resize(q.shadowMapSize > 0 ? q.shadowMapSize : 1);
+  // A pass without shadows (the map camera's) keeps the map it finds: the
+  // next screen frame wants it again, and reallocating it costs.
+  if (q.shadowMapSize > 0) shadow_.resize(q.shadowMapSize);
+  else if (shadow_.size() == 0) shadow_.resize(1);
   stats_.shadowMapSize = q.shadowMapSize;
   if (q.shadowMapSize <= 0) return;
   float radius = q.shadowDistance * 0.5f;
@@ -136,29 +162,39 @@ void SceneRenderer::drawItem(const Item& item) {
   stats_.triangles += item.gpu->triangleCount();
 }
 
-void SceneRenderer::skyPass() {
+void SceneRenderer::skyPass(const RenderQuality& q) {
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(view_.viewProjection));
   sky_.set("uEye", view_.eye);
   sky_.set("uZenith", zenith_);
   sky_.set("uHorizon", horizon_);
   sky_.set("uFogColor", fog_);
+  sky_.set("uFogDensity", q.fogDensity);
+  sky_.set("uGroundColor", litGroundColour());
+  sky_.set("uGroundHeight", groundTop_);
+  sky_.set("uGroundOn", groundWidth_ > 0.0f ? 1.0f : 0.0f);
   sky_.set("uSunDirection", sun_);
   sky_.set("uSunColor", kSunColour);
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);
+  // The screen triangle winds the other way from the world's front faces.
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   ++stats_.drawCalls;
 }
 
 void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q) {
+  render(framebuffer, size, q, Camera::main());
+}
+
+void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q, const Camera* camera) {
   stats_ = RenderStats{};
   stats_.sceneSize = size;
   float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-  Camera* camera = Camera::main();
   view_ = camera ? SceneView::fromCamera(*camera, aspect) : SceneView::fallback(aspect);
   glm::vec3 background = camera ? glm::vec3(camera->backgroundColor) : glm::vec3(0.53f, 0.72f, 0.9f);
   zenith_ = background * glm::vec3(0.78f, 0.86f, 0.98f);
@@ -175,14 +211,14 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
   glClearColor(fog_.r, fog_.g, fog_.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // outward counter-clockwise triangles, seen through a left-handed view
   setFrameUniforms(q);
   for (const Item& item : opaque_) drawItem(item);
   stats_.objects = static_cast<int>(opaque_.size() + transparent_.size());
-  skyPass();
+  skyPass(q);
   stats_.outlined = outlines_.draw(view_, size, meshes_);
 
   glEnable(GL_BLEND);

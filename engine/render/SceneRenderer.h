@@ -1,5 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/render/MeshLibrary.h"
@@ -14,6 +16,7 @@
 
 namespace hs {
 
+class Camera;
 class MeshRenderer;
 
 // What the last frame cost.
@@ -32,13 +35,16 @@ struct RenderStats {
 // camera (Camera::main()): the sun's shadow pass, the lit opaque pass, the
 // sky behind it, outlines, then transparent surfaces back to front and the
 // particles. The sun shines
-// along the forward axis of the object named "Sun" when there is one.
+// along the forward axis of the object named "Sun" when there is one. Past
+// the widest ground slab the sky pass carries the ground on to the horizon.
 class SceneRenderer {
 public:
   SceneRenderer();
 
-  // Draws into `framebuffer` (0: the window) of `size` pixels.
+  // Draws into `framebuffer` (0: the window) of `size` pixels through the
+  // main camera, or through `camera` (a map camera drawing into a picture).
   void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality);
+  void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality, const Camera* camera);
   const RenderStats& stats() const { return stats_; }
   const SceneView& lastView() const { return view_; }
 
@@ -60,7 +66,9 @@ private:
   void shadowPass(const RenderQuality& quality);
   void setFrameUniforms(const RenderQuality& quality);
   void drawItem(const Item& item);
-  void skyPass();
+  void skyPass(const RenderQuality& quality);
+  void noteGround(const MeshRenderer& mesh, const Item& item);
+  glm::vec3 litGroundColour() const;
 
   ShaderProgram lit_, depth_, sky_;
   MeshLibrary meshes_;
@@ -74,6 +82,10 @@ private:
   glm::mat4 sunViewProjection_{1.0f};
   glm::vec3 sun_{0, -1, 0};
   glm::vec3 zenith_{0}, horizon_{0}, fog_{0};
+  // The widest floor of the frame: its albedo, top height and width (0: none).
+  glm::vec3 groundAlbedo_{0};
+  float groundTop_ = 0.0f, groundWidth_ = 0.0f;
+  std::map<std::string, glm::vec3> textureAverages_;
   RenderStats stats_;
 };
 

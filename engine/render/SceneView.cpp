@@ -25,7 +25,13 @@ SceneView SceneView::looking(glm::vec3 eye, glm::vec3 forward, glm::vec3 up, flo
 
 SceneView SceneView::fromCamera(const Camera& camera, float aspect) {
   const Transform& t = camera.gameObject()->transform();
-  return looking(t.position(), t.forward(), t.up(), camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+  SceneView v = looking(t.position(), t.forward(), t.up(), camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+  if (camera.orthographicSize > 0.0f) {
+    float h = camera.orthographicSize, w = h * aspect;
+    v.projection = glm::orthoLH_NO(-w, w, -h, h, v.nearClip, v.farClip);
+    v.viewProjection = v.projection * v.view;
+  }
+  return v;
 }
 
 std::optional<glm::vec2> SceneView::screenPoint(glm::vec3 world, glm::vec2 size) const {

@@ -117,34 +117,56 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// One triangle over the screen at the far plane; the sky fills what the world left empty.
+// One triangle over the screen at the far plane; the sky fills what the world
+// left empty. The far-plane point is projective in screen space, so it is
+// interpolated before the divide and each pixel is spared the matrix.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// Above the horizon a gradient that melts into the fog colour right at the
+// horizon, so fogged distant ground meets it without a seam. Below it the
+// ground plane carries on past the level's ground slab in its average lit
+// colour, fogged like the world, instead of the world ending at an edge.
+// Powers are spelled as products: a software rasteriser pays for every pow.
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
 uniform vec3 uEye;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uFogColor;
+uniform float uFogDensity;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+uniform vec3 uGroundColor;
+uniform float uGroundHeight;
+uniform float uGroundOn;
 out vec4 fragColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 ray = normalize(far.xyz / far.w - uEye);
-  float up = clamp(ray.y, 0.0, 1.0);
-  vec3 sky = mix(uHorizon, uZenith, pow(up, 0.55));
-  if (ray.y < 0.0) sky = mix(uHorizon, uFogColor, clamp(-ray.y * 6.0, 0.0, 1.0));
+  vec3 ray = normalize(vFar.xyz / vFar.w - uEye);
+  if (ray.y < 0.0) {
+    vec3 below = uFogColor;
+    float above = uEye.y - uGroundHeight;
+    if (uGroundOn > 0.5 && above > 0.0) {
+      float f = above / -ray.y * uFogDensity;
+      below = mix(uGroundColor, uFogColor, clamp(1.0 - exp2(-1.44 * f * f), 0.0, 1.0));
+    }
+    fragColor = vec4(below, 1.0);
+    return;
+  }
+  float up = min(ray.y, 1.0);
+  vec3 sky = mix(uHorizon, uZenith, sqrt(up));
+  float haze = max(1.0 - up * 5.0, 0.0);
+  sky = mix(sky, uFogColor, haze * haze * haze);
   float sun = max(dot(ray, -uSunDirection), 0.0);
-  sky += uSunColor * (pow(sun, 900.0) * 2.0 + pow(sun, 12.0) * 0.12);
+  float s3 = sun * sun * sun, s12 = s3 * s3 * s3 * s3;
+  sky += uSunColor * (smoothstep(0.9986, 0.9994, sun) * 2.0 + s12 * 0.12);
   fragColor = vec4(sky, 1.0);
 }
 )";
@@ -180,22 +202,36 @@ void main() {
 }
 )";
 
-// The inverted hull: back faces pushed out along their normals by a fixed
-// number of screen pixels, so the outline keeps its width at any distance.
+// The outline band: the shape grown by a fixed number of screen pixels, so
+// the band keeps its width at any distance. Every primitive fills the unit
+// box, so twice a vertex's position says which faces it sits on: growing
+// along that (in the object's turned axes) moves each face out flat, and the
+// faces of a box or a disc stay joined instead of splitting at the corners.
+// Its depth is that of the shape's nearest point, so whatever stands in
+// front of the object hides the band but the ground it rests on does not;
+// the stencil keeps it off the object itself. Width 0 draws the shape as it
+// is, for that stencil.
 const char* const kOutlineVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+uniform mat3 uRotation;
 uniform mat4 uViewProjection;
-uniform vec2 uPixel;
+uniform vec3 uEye;
+uniform float uRadius;
 uniform float uWidth;
+uniform float uWorldPerPixel;
 void main() {
-  vec4 clip = uViewProjection * uModel * vec4(aPosition, 1.0);
-  vec4 out4 = uViewProjection * vec4(normalize(uNormalMatrix * aNormal), 0.0);
-  vec2 dir = out4.xy;
-  if (dot(dir, dir) > 1e-12) dir = normalize(dir);
-  clip.xy += dir * uPixel * uWidth * clip.w;
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 clip = uViewProjection * world;
+  if (uWidth > 0.0) {
+    world.xyz += uRotation * (2.0 * aPosition) * (uWidth * max(clip.w, 0.0) * uWorldPerPixel);
+    clip = uViewProjection * world;
+    vec3 middle = uModel[3].xyz;
+    vec3 toEye = uEye - middle;
+    float d = length(toEye);
+    vec4 nearest = uViewProjection * vec4(middle + toEye / max(d, 1e-4) * min(uRadius, 0.9 * d), 1.0);
+    clip.z = clamp(nearest.z / max(nearest.w, 1e-4), -1.0, 1.0) * clip.w;
+  }
   gl_Position = clip;
 }
 )";

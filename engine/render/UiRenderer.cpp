@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/SpriteRegistry.h"
 #include "engine/render/UiPaint.h"
 #include "engine/render/UiText.h"
 #include "engine/ui/Button.h"
@@ -42,7 +45,8 @@ ImVec2 im(glm::vec2 p) { return {p.x, p.y}; }
 
 }  // namespace
 
-void UiRenderer::draw(ImDrawList* list, const UiViewport& vp, const UiPointerLook& look) const {
+void UiRenderer::draw(ImDrawList* list, const UiViewport& vp, const UiPointerLook& look) {
+  pictures_.sweep();
   for (Canvas* canvas : UiLayout::canvasesInDrawOrder()) {
     float scale = canvas->scaleFactor(vp.size);
     for (GameObject* o : UiLayout::drawOrder(*canvas)) drawObject(list, *o, vp, scale, look);
@@ -50,7 +54,7 @@ void UiRenderer::draw(ImDrawList* list, const UiViewport& vp, const UiPointerLoo
 }
 
 void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewport& vp, float canvasScale,
-                            const UiPointerLook& look) const {
+                            const UiPointerLook& look) {
   const RectTransform* rt = o.getComponent<RectTransform>();
   if (!rt) return;
   Rect r = vp.toDraw(UiLayout::screenRect(*rt, vp.size));
@@ -74,7 +78,7 @@ void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewp
 }
 
 void UiRenderer::drawImage(ImDrawList* list, const Image& image, const Button* button, const Rect& r, float unit,
-                           const UiPointerLook& look) const {
+                           const UiPointerLook& look) {
   glm::vec4 c = button ? buttonTint(image.color, *button, look) : image.color;
   const std::string& sprite = image.sprite;
   // Buttons sit raised on a soft shadow and sink into it when pressed.
@@ -82,7 +86,42 @@ void UiRenderer::drawImage(ImDrawList* list, const Image& image, const Button* b
   if (raised) UiPaint::dropShadow(list, sprite, r, unit, c.a);
   Rect at = r;
   if (button && look.pressed == button) at.y += std::max(1.0f, 2.0f * unit);  // pressed in
-  UiPaint::filledSprite(list, sprite, at, c, unit, image.fillMethod, image.fillAmount());
+  if (!drawPicture(list, image, at, c)) UiPaint::filledSprite(list, sprite, at, c, unit, image.fillMethod, image.fillAmount());
+}
+
+bool UiRenderer::drawPicture(ImDrawList* list, const Image& image, const Rect& r, glm::vec4 tint) {
+  if (UiPaint::knownSprite(image.sprite)) return false;
+  GLuint id = 0;
+  glm::vec2 uv0(0.0f), uv1(1.0f);
+  if (auto camera = cameraPictures.find(image.sprite); camera != cameraPictures.end()) {
+    id = camera->second;
+    uv0 = {0.0f, 1.0f};  // a framebuffer's rows start at the bottom
+    uv1 = {1.0f, 0.0f};
+  } else if (std::shared_ptr<const Sprite> sprite = SpriteRegistry::find(image.sprite)) {
+    id = pictures_.get(sprite->sharedTexture());
+    const Texture& t = sprite->texture();
+    glm::vec4 px = sprite->rect();
+    uv0 = {px.x / t.width(), px.y / t.height()};
+    uv1 = {(px.x + px.z) / t.width(), (px.y + px.w) / t.height()};
+  } else {
+    return false;
+  }
+  if (!id || !(r.width > 0.0f) || !(r.height > 0.0f) || tint.a <= 0.0f) return true;
+  // Bar fills cut the picture like the drawn shapes; a dial fill shows it whole.
+  float amount = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+  Rect shown = r;
+  if (image.fillMethod == "horizontal") {
+    shown.width *= amount;
+    uv1.x = glm::mix(uv0.x, uv1.x, amount);
+  } else if (image.fillMethod == "vertical") {
+    shown.y += r.height * (1.0f - amount);
+    shown.height *= amount;
+    uv0.y = glm::mix(uv1.y, uv0.y, amount);
+  }
+  if (shown.width <= 0.0f || shown.height <= 0.0f) return true;
+  list->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(id)), im(shown.min()), im(shown.max()),
+                 im(uv0), im(uv1), UiPaint::colour(tint));
+  return true;
 }
 
 void UiRenderer::drawSlider(ImDrawList* list, const Slider& s, const Rect& r, float unit) const {

@@ -1,4 +1,9 @@
 #pragma once
+#include <map>
+#include <string>
+
+#include "engine/render/Gl.h"
+#include "engine/render/SpriteTextures.h"
 #include "engine/render/UiFonts.h"
 #include "engine/render/UiViewport.h"
 
@@ -23,21 +28,30 @@ struct UiPointerLook {
 // no part): every canvas in UiLayout::canvasesInDrawOrder(), every object in
 // its drawing order at the rectangle UiLayout computes, clipped like the
 // pointer is. Buttons look normal, hovered, pressed or disabled; sliders
-// draw a track, a fill from their rest point and a knob.
+// draw a track, a fill from their rest point and a knob. An image whose
+// sprite name is in the SpriteRegistry shows that picture; other names are
+// UiPaint's drawn shapes.
 class UiRenderer {
 public:
   explicit UiRenderer(const UiFonts& fonts) : fonts_(fonts) {}
 
-  void draw(ImDrawList* list, const UiViewport& viewport, const UiPointerLook& look) const;
+  void draw(ImDrawList* list, const UiViewport& viewport, const UiPointerLook& look);
+
+  // GL textures that cameras drew this frame, by their target names; an
+  // image whose sprite is one of the names shows that picture.
+  std::map<std::string, GLuint> cameraPictures;
 
 private:
   void drawObject(ImDrawList* list, const GameObject& o, const UiViewport& vp, float canvasScale,
-                  const UiPointerLook& look) const;
+                  const UiPointerLook& look);
   void drawImage(ImDrawList* list, const Image& image, const Button* button, const Rect& r, float unit,
-                 const UiPointerLook& look) const;
+                 const UiPointerLook& look);
+  // False when no registered sprite has that name.
+  bool drawPicture(ImDrawList* list, const Image& image, const Rect& r, glm::vec4 tint);
   void drawSlider(ImDrawList* list, const Slider& slider, const Rect& r, float unit) const;
 
   const UiFonts& fonts_;
+  SpriteTextures pictures_;
 };
 
 }  // namespace hs

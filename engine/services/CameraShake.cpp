@@ -47,7 +47,36 @@ void CameraShake::addStress(float stress) {
   trauma = std::clamp(trauma + stress, 0.0f, 1.0f);
 }
 
+// Once per frame, whether the shake's own lateUpdate or a taker asks first.
+void CameraShake::advance() {
+  if (advancedFrame_ == Time::frameCount()) return;
+  advancedFrame_ = Time::frameCount();
+  float dt = Time::deltaTime();
+  trauma = std::max(0.0f, trauma - decay * dt);
+  if (trauma <= 0.0f) {
+    jitter_ = Jitter{};
+    return;
+  }
+  noiseTime_ += double(dt) * frequency;
+  float k = trauma * trauma;
+  jitter_.position = maxOffset * k * noise3(noiseTime_, 0);
+  jitter_.rotation = glm::quat(glm::radians(maxAngle * k * noise3(noiseTime_, 3)));
+}
+
+CameraShake::Jitter CameraShake::take() {
+  advance();
+  takenFrame_ = Time::frameCount();
+  return jitter_;
+}
+
 void CameraShake::lateUpdate() {
+  advance();
+  // Taken this frame or the last: the taker places the object, jitter included,
+  // whichever of us runs first.
+  if (takenFrame_ >= Time::frameCount() - 1) {
+    shaking_ = false;
+    return;
+  }
   if (trauma <= 0.0f && !shaking_) return;
   Transform& t = transform();
   // Something else placed the object since our last write: shake around its new pose.
@@ -55,23 +84,20 @@ void CameraShake::lateUpdate() {
     restPosition_ = t.localPosition;
     restRotation_ = t.localRotation;
   }
-  float dt = Time::deltaTime();
-  trauma = std::max(0.0f, trauma - decay * dt);
   if (trauma <= 0.0f) {
     restore();
     return;
   }
   shaking_ = true;
-  noiseTime_ += double(dt) * frequency;
-  float k = trauma * trauma;
-  t.localPosition = restPosition_ + maxOffset * k * noise3(noiseTime_, 0);
-  t.localRotation = restRotation_ * glm::quat(glm::radians(maxAngle * k * noise3(noiseTime_, 3)));
+  t.localPosition = restPosition_ + jitter_.position;
+  t.localRotation = restRotation_ * jitter_.rotation;
   writtenPosition_ = t.localPosition;
   writtenRotation_ = t.localRotation;
 }
 
 void CameraShake::onDisable() {
   trauma = 0.0f;
+  jitter_ = Jitter{};
   restore();
 }
 

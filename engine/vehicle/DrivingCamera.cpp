@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Describe.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/services/CameraShake.h"
 #include "engine/vehicle/VehicleController.h"
 
 namespace hs {
@@ -59,11 +61,26 @@ void DrivingCamera::lateUpdate() {
   float dt = Time::deltaTime();
   if (orbit) {
     circle(*t, dt);
+  } else {
+    orbiting_ = false;
+    if (view_ == 1) cab(*t);
+    else follow(*t, dt);
+  }
+  applyShake();
+}
+
+// After the pose is set, so the shake shows in every view and never feeds
+// back into the easing.
+void DrivingCamera::applyShake() {
+  CameraShake* shake = gameObject()->getComponent<CameraShake>();
+  if (!shake || !shake->isActiveAndEnabled()) {
+    shaken_ = glm::vec3(0.0f);
     return;
   }
-  orbiting_ = false;
-  if (view_ == 1) cab(*t);
-  else follow(*t, dt);
+  CameraShake::Jitter jitter = shake->take();
+  transform().setPosition(transform().position() + jitter.position);
+  transform().setRotation(transform().rotation() * jitter.rotation);
+  shaken_ = jitter.position;
 }
 
 void DrivingCamera::follow(const GameObject& t, float dt) {
@@ -87,7 +104,7 @@ void DrivingCamera::cab(const GameObject& t) {
 void DrivingCamera::circle(const GameObject& t, float dt) {
   glm::vec3 at = t.transform().position();
   if (!orbiting_) {
-    glm::vec3 from = transform().position() - this->offset - at;
+    glm::vec3 from = transform().position() - this->offset - shaken_ - at;
     orbitRadius_ = glm::length(glm::vec2(from.x, from.z));
     orbitHeight_ = from.y;
     if (orbitRadius_ < 0.1f) {

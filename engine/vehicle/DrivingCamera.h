@@ -11,7 +11,8 @@ namespace hs {
 // in lateUpdate. switchView ("ChangeCamera") toggles to the cab view at
 // `cabOffset` in the vehicle's space, looking ahead. While the process-wide
 // `orbit` is set the camera circles the vehicle at 30 degrees per second of
-// game time, from where it was, at the same radius and height.
+// game time, from where it was, at the same radius and height. A
+// CameraShake on the same object is applied on top of whichever pose.
 //
 // carCam: when set, start() reads that object's local position p as the
 // follow offset: height = p.y, distance = |p.z| (if not 0), sideOffset = p.x.
@@ -28,7 +29,7 @@ public:
   float followSharpness = 6.0f;   // per second; higher follows tighter
   glm::vec3 cabOffset{0.0f, 2.2f, 0.6f};
   Ref<GameObject> carCam;
-  // Added to the placed position every frame, after the easing (a shake, a nudge).
+  // Added to the placed position every frame, after the easing (a nudge).
   glm::vec3 offset{0.0f};
 
   int view() const { return view_; }  // 0 follow, 1 cab
@@ -45,10 +46,12 @@ private:
   void circle(const GameObject& target, float dt);
 
   void place(const glm::vec3& position);
+  void applyShake();
 
   int view_ = 0;
   bool placed_ = false;
   glm::vec3 eased_{0.0f};  // where the follow view has got to, without the offset
+  glm::vec3 shaken_{0.0f};  // the shake's part of the last placed position
   bool orbiting_ = false;
   float orbitAngle_ = 0.0f, orbitRadius_ = 0.0f, orbitHeight_ = 0.0f;
 };

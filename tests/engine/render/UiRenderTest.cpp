@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SpriteRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -254,6 +255,45 @@ TEST_F(UiRenderTest, HigherSortingOrderDrawsOnTop) {
   part<hs::Canvas>("/Top").sortingOrder = -5;
   p = stage.draw();
   EXPECT_TRUE(near(px(p, stage.rectOf("/Top/Cover").center()), kPanel));
+}
+
+// A texture whose left half is red and right half blue.
+std::shared_ptr<hs::Texture> halves(int w, int h) {
+  auto t = std::make_shared<hs::Texture>(w, h, hs::TextureFormat::RGB24, false);
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px.insert(px.end(), x < w / 2 ? std::initializer_list<std::uint8_t>{230, 20, 20}
+                                                               : std::initializer_list<std::uint8_t>{20, 20, 230});
+  EXPECT_TRUE(t->setPixels(px));
+  return t;
+}
+
+TEST_F(UiRenderTest, ARegisteredSpriteShowsItsPictureAndFollowsItsReplacement) {
+  openAt({1280, 720});
+  const glm::vec4 red{0.9f, 0.08f, 0.08f, 1}, blue{0.08f, 0.08f, 0.9f, 1};
+  // 33 pixels wide: RGB rows that are not 4-byte aligned.
+  std::shared_ptr<hs::Texture> texture = halves(33, 8);
+  hs::SpriteRegistry::add("data:icon", hs::Sprite::create(texture, {0, 0, 33, 8}, {0.5f, 0.5f}, 100));
+  hs::Image& panel = part<hs::Image>("/Canvas/Panel");
+  panel.sprite = "data:icon";
+  panel.color = glm::vec4(1.0f);
+  hs::Rect r = stage.rectOf("/Canvas/Panel");
+  glm::vec2 left(r.x + r.width * 0.2f, r.center().y), right(r.x + r.width * 0.8f, r.center().y);
+  hs::Picture p = stage.draw();
+  EXPECT_TRUE(near(px(p, left), red, 12));
+  EXPECT_TRUE(near(px(p, right), blue, 12));
+
+  // The same name now shows only the right half of a new picture.
+  hs::SpriteRegistry::add("data:icon", hs::Sprite::create(halves(40, 8), {20, 0, 20, 8}, {0.5f, 0.5f}, 100));
+  texture.reset();
+  p = stage.draw();
+  EXPECT_TRUE(near(px(p, left), blue, 12));
+  EXPECT_TRUE(near(px(p, right), blue, 12));
+
+  // A drawn shape name is not looked up, and an unregistered name draws the plain shape.
+  hs::SpriteRegistry::remove("data:icon");
+  panel.color = kPanel;
+  EXPECT_TRUE(near(px(stage.draw(), left), kPanel));
 }
 
 }  // namespace
