@@ -46,6 +46,7 @@ const SiteLevel kLevels[] = {
     {"SecondMode", 1, 6},  {"SecondMode", 1, 7},  {"SecondMode", 1, 8},  {"SecondMode", 1, 9},  {"SecondMode", 1, 10},
     {"ThirdMode", 2, 1},   {"ThirdMode", 2, 2},   {"ThirdMode", 2, 3},   {"ThirdMode", 2, 4},   {"ThirdMode", 2, 5},
     {"ThirdMode", 2, 6},   {"ThirdMode", 2, 7},   {"ThirdMode", 2, 8},   {"ThirdMode", 2, 9},   {"ThirdMode", 2, 10},
+    {"SecondMode", 1, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, SiteLevelsTest, ::testing::ValuesIn(kLevels), [](const auto& info) {

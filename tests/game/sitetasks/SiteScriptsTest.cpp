@@ -35,10 +35,10 @@ std::vector<Expectation> expectationsOf(const std::string& script) {
     if (command.find_first_not_of(" \t") == std::string::npos) continue;
     size_t mark = line.find("#=");
     if (mark != std::string::npos) {
-      std::istringstream spec(line.substr(mark + 2));
+      std::istringstream stated(line.substr(mark + 2));
       std::string first, rest;
-      spec >> first;
-      std::getline(spec, rest);
+      stated >> first;
+      std::getline(stated, rest);
       size_t a = rest.find_first_not_of(' ');
       rest = a == std::string::npos ? "" : rest.substr(a);
       Expectation e{answer, command, "value", json()};
@@ -66,7 +66,11 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_crates.txt", "site_cutting.txt", "site_stones.txt", "site_concrete_pour.txt", "site_tracks.txt", "site_parking.txt", "site_sand.txt", "site_pipes.txt", "site_steel_bars.txt", "site_walls.txt", "site_stones_truck.txt"),
+INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_crates.txt", "site_cutting.txt", "site_stones.txt", "site_concrete_pour.txt", "site_tracks.txt", "site_parking.txt", "site_sand.txt", "site_pipes.txt", "site_steel_bars.txt", "site_walls.txt", "site_stones_truck.txt",
+                                                                      "site_third6_hard_rock.txt", "site_third7_unload_stones.txt", "site_third8_station_pipes.txt", "site_third9_station_crates.txt",
+                                                                      "site_second1_road_roller.txt", "site_second2_sand_patches.txt", "site_second4_road_paving.txt", "site_second7_roller_bend.txt",
+                                                                      "site_third3_roof_bars.txt", "site_third4_wall_bars.txt", "site_third5_claw_cage.txt",
+                                                                      "site_second6_sand_truck.txt", "site_second8_curved_track.txt", "site_third10_station_walls.txt"),
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(5, name.find('.') - 5);

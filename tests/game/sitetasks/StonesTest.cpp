@@ -157,7 +157,11 @@ TEST_F(CutterTest, ARockAtItsLowestHealthBreaksOnTheFirstLoosePiece) {
 
 TEST_F(SiteFixture, TheTenthStoneFillsTheBarAndCompletesOnce) {
   json stones = json::array();
-  for (int i = 0; i < 11; ++i) stones.push_back(part("S" + std::to_string(i), "Object", {2.0f * i, 10, 0}, {0.4f, 0.4f, 0.4f}));
+  for (int i = 0; i < 11; ++i) {
+    std::string name = "S";  // built in steps: GCC 12 misreads "S" + to_string(i) as an oversized copy
+    name += std::to_string(i);
+    stones.push_back(part(name, "Object", {2.0f * i, 10, 0}, {0.4f, 0.4f, 0.4f}));
+  }
   site(json::array({object("Zone", "Untagged", {0, 0, 0}, {box({3, 3, 3}, true), {{"type", "StonesScript"}}}),
                     object("Bed", "Untagged", {0, 10, 0}, {}, stones)}));
   for (int i = 0; i < 9; ++i) {
