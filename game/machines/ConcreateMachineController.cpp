@@ -13,6 +13,8 @@ void ConcreateMachineController::start() {
   Instance = this;
   fillingsand = 0;
   if (GamePlayScript* g = GamePlayScript::instance) g->HideAllControls();
+  // The level gives the bar; its background starts hidden on the mission's screen.
+  WorkCounter::showBackground(filler);
 }
 
 void ConcreateMachineController::onDestroy() {

@@ -15,6 +15,9 @@ void SlabeManger::start() {
   Instance = this;
   fillingsand = 0;
   if (GamePlayScript* g = GamePlayScript::instance) filler = g->Stonefiller;
+  // The bar lives under its background, hidden until a task shows it; the
+  // player must see the sections add up.
+  WorkCounter::showBackground(filler);
 }
 
 void SlabeManger::onDestroy() {

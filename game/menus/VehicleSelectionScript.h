@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/VehicleSpecification.h"
+#include "game/menus/VehiclePerformance.h"
 
 // The garage panel of the level selection: the chosen level's vehicle in its
 // standard and pro versions, their performance bars, the pro price, buying it

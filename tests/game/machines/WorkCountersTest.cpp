@@ -87,6 +87,7 @@ TEST_F(WorkCountersTest, SlabLayerCompletesOnThe21stSectionAndFlashesEachPlaceme
   effect["active"] = false;
   site({effect, object("Layer", {}, {{{"type", "SlabeManger"}, {"animationObject", "/Effect"}}})});
   at(kStonefiller)->getComponent<hs::Image>()->setFillAmount(0.0f);
+  EXPECT_TRUE(at("/Canvas/HUD/StoneFillerBg")->activeSelf()) << "the progress bar is on screen from the start";
   report("/Layer", "SlabeManger", 1);
   EXPECT_TRUE(at("/Effect")->activeSelf());
   step(0.55);

@@ -168,12 +168,16 @@ TEST_F(MainMenuTest, VideoButtonsDoNothingWithoutAVideoService) {
 TEST_F(MainMenuTest, LinksExitAndDecline) {
   hs::Config::set("app.identifier", "com.heavysite.construction");
   hs::Config::set("links.privacyPolicy", "https://127.0.0.1/privacy");
+  hs::Config::set("links.developerPage", "market://search?q=pub:Test");
   load("MainMenu");
   click("/Canvas/Menu/Rate");
   click("/Canvas/PrivacyDialog/Panel/PolicyLink");
+  click("/Canvas/Menu/MoreApps");
+  hs::Config::set("links.developerPage", "");
   click("/Canvas/Menu/MoreApps");  // no developer page configured: nothing opens
   EXPECT_EQ(hs::Application::openedUrls(),
-            (std::vector<std::string>{"market://details?id=com.heavysite.construction", "https://127.0.0.1/privacy"}));
+            (std::vector<std::string>{"market://details?id=com.heavysite.construction", "https://127.0.0.1/privacy",
+                                      "market://search?q=pub:Test"}));
 
   EXPECT_FALSE(shown("/Canvas/ExitDialog"));
   click("/Canvas/Menu/Exit");

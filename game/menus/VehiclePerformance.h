@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/core/Describe.h"
 
-// The performance of a vehicle's standard version, each 0 to 100 percent.
+// The performance of a vehicle's standard version, each 0 to 100 percent
+// (the garage's bars; the type keeps the name the garage data uses).
 struct VehicleSpecification {
   float Acceleration = 0.0f;
   float Handling = 0.0f;
