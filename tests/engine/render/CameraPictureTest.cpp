@@ -3,8 +3,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/platform/Application.h"
-#include "tests/engine/render/RenderStage.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace {
 
@@ -29,21 +28,14 @@ json site() {
   ]})");
 }
 
-class CameraPictureTest : public hs::test::EngineFixture {
+class CameraPictureTest : public hs::test::RenderFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    hs::Application::setSafeArea(glm::vec4(0.0f));
-    std::string error;
-    if (!stage.open({1280, 720}, error)) GTEST_FAIL() << error;
+    RenderFixture::SetUp();
+    if (HasFatalFailure()) return;
     loadJson("Site", site());
     frames(1);
   }
-  void TearDown() override {
-    stage.close();
-    EngineFixture::TearDown();
-  }
-  hs::test::RenderStage stage;
 };
 
 TEST_F(CameraPictureTest, TheMapCameraFillsItsImageNorthUpAndNeverTakesTheScreen) {

@@ -7,8 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/services/Outline.h"
-#include "tests/engine/render/RenderStage.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace {
 
@@ -29,29 +28,15 @@ json yard() {
   ]})");
 }
 
-class SceneRenderTest : public hs::test::EngineFixture {
+class SceneRenderTest : public hs::test::RenderFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    hs::Application::setQualityLevel(3);
-    hs::Application::setSafeArea(glm::vec4(0.0f));
-    std::string error;
-    if (!stage.open({1280, 720}, error)) GTEST_FAIL() << error;
+    RenderFixture::SetUp();
+    if (HasFatalFailure()) return;
     loadJson("Yard", yard());
     frames(1);
   }
-  void TearDown() override {
-    stage.close();
-    hs::Application::setQualityLevel(3);
-    EngineFixture::TearDown();
-  }
   hs::MeshRenderer& mesh(const std::string& path) { return *at(path)->getComponent<hs::MeshRenderer>(); }
-  glm::ivec3 pixelAt(const hs::Picture& p, glm::vec3 world) {
-    glm::vec2 at = stage.pixelOf(world);
-    return p.at(static_cast<int>(at.x), static_cast<int>(at.y));
-  }
-
-  hs::test::RenderStage stage;
 };
 
 TEST_F(SceneRenderTest, SkyAboveGroundBelowAndThePictureIsNotBlank) {

@@ -7,27 +7,14 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/services/Outline.h"
-#include "tests/engine/render/RenderStage.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace {
 
 using nlohmann::json;
 
-class SiteLookTest : public hs::test::EngineFixture {
+class SiteLookTest : public hs::test::RenderFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    hs::Application::setQualityLevel(3);
-    hs::Application::setSafeArea(glm::vec4(0.0f));
-    std::string error;
-    if (!stage.open({1280, 720}, error)) GTEST_FAIL() << error;
-  }
-  void TearDown() override {
-    stage.close();
-    hs::Application::setQualityLevel(3);
-    EngineFixture::TearDown();
-  }
   // A 120 m dirt ground under a camera `height` up at z = -10, pitched down `pitch` degrees.
   void site(float height, float pitch, json extra = json::array()) {
     json objects = {
@@ -50,8 +37,6 @@ protected:
     return sum / float(n);
   }
   static bool magenta(glm::ivec3 c) { return c.r > 200 && c.b > 200 && c.g < 80; }
-
-  hs::test::RenderStage stage;
 };
 
 // The level's ground ends 60 m ahead; past it the picture must carry on as

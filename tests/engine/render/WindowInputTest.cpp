@@ -4,24 +4,14 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/Slider.h"
-#include "tests/engine/render/RenderStage.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace {
 
 using nlohmann::json;
 
-class WindowInputTest : public hs::test::EngineFixture {
+class WindowInputTest : public hs::test::RenderFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    std::string error;
-    if (!stage.open({1280, 720}, error)) GTEST_FAIL() << error;
-  }
-  void TearDown() override {
-    stage.close();
-    EngineFixture::TearDown();
-  }
   void axis(SDL_GameControllerAxis which, int value) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERAXISMOTION;
@@ -50,8 +40,6 @@ protected:
     frames(1);
   }
   static float value(const std::string& path) { return at(path)->getComponent<hs::Slider>()->value(); }
-
-  hs::test::RenderStage stage;
 };
 
 TEST_F(WindowInputTest, KeysArriveUnderTheirNamesAndLeaveWhenReleased) {
