@@ -1,10 +1,12 @@
 #include "engine/vehicle/DrivingCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/services/CameraShake.h"
 #include "engine/vehicle/VehicleController.h"
 
@@ -18,6 +20,7 @@ const bool registered = describe<DrivingCamera>("DrivingCamera")
                             .field("sideOffset", &DrivingCamera::sideOffset)
                             .field("lookHeight", &DrivingCamera::lookHeight)
                             .field("followSharpness", &DrivingCamera::followSharpness)
+                            .field("clearance", &DrivingCamera::clearance)
                             .field("cabOffset", &DrivingCamera::cabOffset)
                             .field("carCam", &DrivingCamera::carCam)
                             .field("offset", &DrivingCamera::offset)
@@ -31,6 +34,13 @@ glm::vec3 heading(const GameObject& target) {
   f.y = 0.0f;
   float length = glm::length(f);
   return length > 1e-4f ? f / length : glm::vec3(0, 0, 1);
+}
+
+// The object or one of its parents is the target (its body, its load, its arm).
+bool partOf(const GameObject* object, const GameObject& target) {
+  for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+    if (t == &target.transform()) return true;
+  return false;
 }
 
 }  // namespace
@@ -89,10 +99,32 @@ void DrivingCamera::follow(const GameObject& t, float dt) {
   glm::vec3 right(f.z, 0.0f, -f.x);
   glm::vec3 wanted = at - f * distance + glm::vec3(0, height, 0) + right * sideOffset;
   // Eases the same amount per second whatever the frame rate.
-  eased_ = placed_ ? glm::mix(eased_, wanted, 1.0f - std::exp(-followSharpness * dt)) : wanted;
+  float ease = 1.0f - std::exp(-followSharpness * dt);
+  eased_ = placed_ ? glm::mix(eased_, wanted, ease) : wanted;
+  glm::vec3 aim = at + glm::vec3(0, lookHeight, 0);
+  float arm = glm::length(eased_ - aim);
+  float clear = arm > 1e-3f ? freeLength(t, aim, eased_) / arm : 1.0f;
+  // In at once, so nothing ever hides the vehicle; out again gently.
+  reach_ = placed_ ? std::min(clear, glm::mix(reach_, 1.0f, ease)) : clear;
   placed_ = true;
-  place(eased_);
-  transform().lookAt(at + glm::vec3(0, lookHeight, 0));
+  place(aim + (eased_ - aim) * reach_);
+  transform().lookAt(aim);
+}
+
+float DrivingCamera::freeLength(const GameObject& t, glm::vec3 aim, glm::vec3 wanted) const {
+  glm::vec3 dir = wanted - aim;
+  float length = glm::length(dir);
+  dir /= length;
+  // Steps past the target's own colliders; a few are enough for a body with its load.
+  float from = 0.0f;
+  for (int i = 0; i < 8 && from < length; ++i) {
+    RaycastHit hit;
+    if (!Physics::raycast(aim + dir * from, dir, hit, length - from)) return length;
+    from += hit.distance;
+    if (!partOf(hit.gameObject(), t)) return std::max(0.0f, from - clearance);
+    from += 0.01f;
+  }
+  return length;
 }
 
 void DrivingCamera::cab(const GameObject& t) {

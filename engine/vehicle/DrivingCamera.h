@@ -13,6 +13,9 @@ namespace hs {
 // `orbit` is set the camera circles the vehicle at 30 degrees per second of
 // game time, from where it was, at the same radius and height. A
 // CameraShake on the same object is applied on top of whichever pose.
+// A solid collider between the aim point and the follow position (a parked
+// truck, a wall) pulls the camera in front of it at once; it eases back out
+// once the view is clear. The target's own colliders never pull it in.
 //
 // carCam: when set, start() reads that object's local position p as the
 // follow offset: height = p.y, distance = |p.z| (if not 0), sideOffset = p.x.
@@ -27,6 +30,7 @@ public:
   float sideOffset = 0.0f;
   float lookHeight = 1.0f;        // aims this far above the target's origin
   float followSharpness = 6.0f;   // per second; higher follows tighter
+  float clearance = 0.3f;         // kept between the camera and what blocks its view
   glm::vec3 cabOffset{0.0f, 2.2f, 0.6f};
   Ref<GameObject> carCam;
   // Added to the placed position every frame, after the easing (a nudge).
@@ -45,12 +49,15 @@ private:
   void cab(const GameObject& target);
   void circle(const GameObject& target, float dt);
 
+  // Along the arm from `aim` to `wanted`, the distance free of colliders not on `target`.
+  float freeLength(const GameObject& target, glm::vec3 aim, glm::vec3 wanted) const;
   void place(const glm::vec3& position);
   void applyShake();
 
   int view_ = 0;
   bool placed_ = false;
   glm::vec3 eased_{0.0f};  // where the follow view has got to, without the offset
+  float reach_ = 1.0f;     // the part of the arm in use, after a blocked view pulled it in
   glm::vec3 shaken_{0.0f};  // the shake's part of the last placed position
   bool orbiting_ = false;
   float orbitAngle_ = 0.0f, orbitRadius_ = 0.0f, orbitHeight_ = 0.0f;

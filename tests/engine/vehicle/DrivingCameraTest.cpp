@@ -72,6 +72,20 @@ TEST_F(DrivingCameraTest, OffsetRidesOnTopOfTheFollow) {
   EXPECT_LT(glm::length(camAt() - resting), 1e-4f);
 }
 
+// A wall between the vehicle and the follow position pulls the camera in
+// front of it; taken away, the camera eases back out to its distance.
+TEST_F(DrivingCameraTest, AWallBehindTheVehicleNeverHidesIt) {
+  build({}, {object("Wall", {0, 3, -4}, {box({10, 8, 0.4f})})});
+  frames(240);
+  EXPECT_GT(camAt().z, -4.0f + 0.2f);  // on the vehicle's side of the wall
+  EXPECT_LT(camAt().z, where().z);
+  at("/Wall")->setActive(false);
+  frames(20);
+  EXPECT_GT(camAt().z, where().z - 8.0f + 0.5f);  // easing out, not snapped back
+  frames(3 * 60);
+  EXPECT_NEAR(camAt().z, where().z - 8.0f, 0.1f);
+}
+
 TEST_F(DrivingCameraTest, TakesItsOffsetFromCarCam) {
   json rig = object("CarCamRig", {1.5f, 5, -10}, {});
   build({{"carCam", "/CarCamRig"}}, {rig});
