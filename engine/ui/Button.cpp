@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Describe.h"
+#include "engine/platform/Input.h"
 
 namespace hs {
 
@@ -11,10 +12,15 @@ bool Button::click() {
   return true;
 }
 
+void Button::update() {
+  if (!key.empty() && Input::getKeyDown(key)) click();
+}
+
 namespace {
 const bool registered = describe<Button>("Button")
                             .field("interactable", &Button::interactable)
                             .field("onClick", &Button::onClick)
+                            .field("key", &Button::key)
                             .done();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -6,15 +7,19 @@
 
 namespace hs {
 
-// A control that runs its bindings when the player clicks it.
+// A control that runs its bindings when the player clicks it, or presses
+// its keyboard shortcut `key` (an Input key name; none when empty).
 class Button : public Component {
 public:
   bool interactable = true;
   std::vector<EventBinding> onClick;
+  std::string key;
 
   // A player's click: false, and nothing happens, unless the object is active
   // in the hierarchy, the component enabled and the button interactable.
   bool click();
+
+  void update() override;
 };
 
 }  // namespace hs

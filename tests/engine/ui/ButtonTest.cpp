@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Input.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace hs::test {
@@ -50,6 +51,24 @@ TEST_F(ButtonTest, ClicksAreRefusedUnlessActiveEnabledAndInteractableAndRefusalF
 TEST_F(ButtonTest, AButtonWithoutBindingsStillTakesTheClick) {
   ok().onClick.clear();
   EXPECT_TRUE(ok().click());
+  EXPECT_TRUE(UiRecorder::calls.empty());
+}
+
+// The shortcut clicks once per press, and only a button that would take a click.
+TEST_F(ButtonTest, ItsKeyClicksItOncePerPressWhileItTakesClicks) {
+  ok().key = std::string("C");
+  Input::pressKey("C");
+  frames(3);  // held: still one click
+  Input::releaseKey("C");
+  frames(1);
+  EXPECT_EQ(UiRecorder::calls, std::vector<std::string>{"t.Hit()"});
+  UiRecorder::calls.clear();
+  ok().interactable = false;
+  Input::tapKey("C");
+  frames(1);
+  Input::tapKey("X");
+  ok().interactable = true;
+  frames(1);
   EXPECT_TRUE(UiRecorder::calls.empty());
 }
 
