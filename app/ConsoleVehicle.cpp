@@ -3,11 +3,21 @@
 
 #include "app/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/DrivingCamera.h"
 #include "engine/vehicle/VehicleController.h"
 
 namespace hs {
 namespace {
+
+// The driving camera's view: "follow", "work" or "orbit"; none without a driving camera.
+nlohmann::json cameraView() {
+  DrivingCamera* camera = SceneManager::findObjectOfType<DrivingCamera>();
+  if (!camera) return nullptr;
+  if (DrivingCamera::orbit) return "orbit";
+  return camera->view() == 1 ? "work" : "follow";
+}
 
 nlohmann::json vehicle(const Console::Args&, const std::string&) {
   VehicleController* v = VehicleController::active();
@@ -18,7 +28,8 @@ nlohmann::json vehicle(const Console::Args&, const std::string&) {
           {"position", {p.x, p.y, p.z}},
           {"speed", v->speed()},
           {"kinematic", body && body->isKinematic()},
-          {"controllerEnabled", v->enabled()}};
+          {"controllerEnabled", v->enabled()},
+          {"cameraView", cameraView()}};
 }
 
 const bool registered = [] {

@@ -21,7 +21,10 @@ const bool registered = describe<DrivingCamera>("DrivingCamera")
                             .field("lookHeight", &DrivingCamera::lookHeight)
                             .field("followSharpness", &DrivingCamera::followSharpness)
                             .field("clearance", &DrivingCamera::clearance)
-                            .field("cabOffset", &DrivingCamera::cabOffset)
+                            .field("workDistance", &DrivingCamera::workDistance)
+                            .field("workHeight", &DrivingCamera::workHeight)
+                            .field("workSide", &DrivingCamera::workSide)
+                            .field("workLookAhead", &DrivingCamera::workLookAhead)
                             .field("carCam", &DrivingCamera::carCam)
                             .field("offset", &DrivingCamera::offset)
                             .op("ChangeCamera", &DrivingCamera::switchView)
@@ -51,10 +54,7 @@ GameObject* DrivingCamera::currentTarget() const {
   return vehicle ? vehicle->gameObject() : nullptr;
 }
 
-void DrivingCamera::switchView() {
-  view_ = 1 - view_;
-  placed_ = false;
-}
+void DrivingCamera::switchView() { view_ = 1 - view_; }
 
 void DrivingCamera::start() {
   GameObject* rig = carCam.get();
@@ -73,8 +73,8 @@ void DrivingCamera::lateUpdate() {
     circle(*t, dt);
   } else {
     orbiting_ = false;
-    if (view_ == 1) cab(*t);
-    else follow(*t, dt);
+    if (view_ == 1) follow(*t, dt, {workDistance, workHeight, workSide, workLookAhead});
+    else follow(*t, dt, {distance, height, sideOffset, 0.0f});
   }
   applyShake();
 }
@@ -93,15 +93,16 @@ void DrivingCamera::applyShake() {
   shaken_ = jitter.position;
 }
 
-void DrivingCamera::follow(const GameObject& t, float dt) {
+void DrivingCamera::follow(const GameObject& t, float dt, const Pose& pose) {
   glm::vec3 at = t.transform().position();
   glm::vec3 f = heading(t);
   glm::vec3 right(f.z, 0.0f, -f.x);
-  glm::vec3 wanted = at - f * distance + glm::vec3(0, height, 0) + right * sideOffset;
+  glm::vec3 wanted = at - f * pose.back + glm::vec3(0, pose.up, 0) + right * pose.side;
   // Eases the same amount per second whatever the frame rate.
   float ease = 1.0f - std::exp(-followSharpness * dt);
   eased_ = placed_ ? glm::mix(eased_, wanted, ease) : wanted;
-  glm::vec3 aim = at + glm::vec3(0, lookHeight, 0);
+  ahead_ = placed_ ? glm::mix(ahead_, pose.ahead, ease) : pose.ahead;
+  glm::vec3 aim = at + f * ahead_ + glm::vec3(0, lookHeight, 0);
   float arm = glm::length(eased_ - aim);
   float clear = arm > 1e-3f ? freeLength(t, aim, eased_) / arm : 1.0f;
   // In at once, so nothing ever hides the vehicle; out again gently.
@@ -125,12 +126,6 @@ float DrivingCamera::freeLength(const GameObject& t, glm::vec3 aim, glm::vec3 wa
     from += 0.01f;
   }
   return length;
-}
-
-void DrivingCamera::cab(const GameObject& t) {
-  place(t.transform().transformPoint(cabOffset / t.transform().lossyScale()));
-  transform().setRotation(t.transform().rotation());
-  placed_ = false;  // the follow view starts afresh when switched back
 }
 
 void DrivingCamera::circle(const GameObject& t, float dt) {

@@ -8,14 +8,16 @@ namespace hs {
 // The camera that follows the player's vehicle, on the camera's object. It
 // follows `target` (or the active vehicle when empty) from `distance` behind
 // and `height` above, turning with the vehicle's heading and easing after it
-// in lateUpdate. switchView ("ChangeCamera") toggles to the cab view at
-// `cabOffset` in the vehicle's space, looking ahead. While the process-wide
-// `orbit` is set the camera circles the vehicle at 30 degrees per second of
-// game time, from where it was, at the same radius and height. A
-// CameraShake on the same object is applied on top of whichever pose.
-// A solid collider between the aim point and the follow position (a parked
-// truck, a wall) pulls the camera in front of it at once; it eases back out
-// once the view is clear. The target's own colliders never pull it in.
+// in lateUpdate. switchView ("ChangeCamera") glides to the work view and back:
+// higher and farther (`workDistance`, `workHeight`), `workSide` to the right
+// (past a crane's mast), aimed `workLookAhead` in front of the vehicle, where
+// cranes, forks and buckets do their work.
+// While the process-wide `orbit` is set the camera circles the vehicle at 30
+// degrees per second of game time, from where it was, at the same radius and
+// height. A CameraShake on the same object is applied on top of whichever pose.
+// A solid collider between the aim point and the camera (a parked truck, a
+// wall) pulls the camera in front of it at once; it eases back out once the
+// view is clear. The target's own colliders never pull it in.
 //
 // carCam: when set, start() reads that object's local position p as the
 // follow offset: height = p.y, distance = |p.z| (if not 0), sideOffset = p.x.
@@ -31,12 +33,15 @@ public:
   float lookHeight = 1.0f;        // aims this far above the target's origin
   float followSharpness = 6.0f;   // per second; higher follows tighter
   float clearance = 0.3f;         // kept between the camera and what blocks its view
-  glm::vec3 cabOffset{0.0f, 2.2f, 0.6f};
+  float workDistance = 10.0f;
+  float workHeight = 11.0f;
+  float workSide = 3.5f;
+  float workLookAhead = 6.0f;
   Ref<GameObject> carCam;
   // Added to the placed position every frame, after the easing (a nudge).
   glm::vec3 offset{0.0f};
 
-  int view() const { return view_; }  // 0 follow, 1 cab
+  int view() const { return view_; }  // 0 follow, 1 work
   void switchView();
   GameObject* currentTarget() const;
   float orbitAngle() const { return orbitAngle_; }  // degrees about the vehicle, while orbiting
@@ -45,11 +50,14 @@ public:
   void lateUpdate() override;
 
 private:
-  void follow(const GameObject& target, float dt);
-  void cab(const GameObject& target);
+  // Where a view sits, relative to the target's ground heading, and how far ahead it aims.
+  struct Pose {
+    float back, up, side, ahead;
+  };
+  void follow(const GameObject& target, float dt, const Pose& pose);
   void circle(const GameObject& target, float dt);
 
-  // Along the arm from `aim` to `wanted`, the distance free of colliders not on `target`.
+  // Along the line from `aim` to `wanted`, the distance free of colliders not on `target`.
   float freeLength(const GameObject& target, glm::vec3 aim, glm::vec3 wanted) const;
   void place(const glm::vec3& position);
   void applyShake();
@@ -57,7 +65,8 @@ private:
   int view_ = 0;
   bool placed_ = false;
   glm::vec3 eased_{0.0f};  // where the follow view has got to, without the offset
-  float reach_ = 1.0f;     // the part of the arm in use, after a blocked view pulled it in
+  float ahead_ = 0.0f;     // how far in front the aim has got to
+  float reach_ = 1.0f;     // the part of the aim-to-camera line in use, after a blocked view pulled it in
   glm::vec3 shaken_{0.0f};  // the shake's part of the last placed position
   bool orbiting_ = false;
   float orbitAngle_ = 0.0f, orbitRadius_ = 0.0f, orbitHeight_ = 0.0f;

@@ -25,4 +25,19 @@ TEST(ConsoleDriving, DriveWorkTheArmAndCompleteFromTheConsole) {
   EXPECT_EQ(a[17]["value"], true);
 }
 
+// The mission screen's CAM button and its C key both switch the driving camera's view.
+TEST(ConsoleDriving, TheCamButtonAndTheCKeySwitchTheView) {
+  auto a = hs::test::runGameScript(
+      "setpref int FirstModeC_LevelChoice 3\nload GamePlay\nstep 6\n"
+      "click /Canvas/ObjectiveDialog/Panel/OkButton\nstep 1\nvehicle\n"
+      "click /Canvas/Controls/CamBtn\nframes 1\nvehicle\n"
+      "key C\nframes 1\nvehicle\n",
+      hs::test::freshDataFolder("camera-views"));
+  ASSERT_EQ(a.size(), 12u);
+  EXPECT_EQ(a[5]["cameraView"], "follow");
+  EXPECT_EQ(a[6]["clicked"], true);
+  EXPECT_EQ(a[8]["cameraView"], "work");
+  EXPECT_EQ(a[11]["cameraView"], "follow");
+}
+
 }  // namespace

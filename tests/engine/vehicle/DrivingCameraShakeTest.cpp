@@ -9,7 +9,7 @@ namespace {
 
 using nlohmann::json;
 
-enum class View { Follow, Cab, Orbit };
+enum class View { Follow, Work, Orbit };
 
 struct ShakeCase {
   const char* name;
@@ -29,7 +29,7 @@ protected:
            object("Twin", {0, 20, -40}, {driving})});
   }
   void enter(View view) {
-    if (view == View::Cab) {
+    if (view == View::Work) {
       cam("/Cam").switchView();
       cam("/Twin").switchView();
     }
@@ -97,8 +97,8 @@ TEST_P(DrivingCameraShakeTest, AShakeNeverDriftsTheView) {
 INSTANTIATE_TEST_SUITE_P(Views, DrivingCameraShakeTest,
                          testing::Values(ShakeCase{"FollowShakeFirst", View::Follow, true},
                                          ShakeCase{"FollowShakeLast", View::Follow, false},
-                                         ShakeCase{"CabShakeFirst", View::Cab, true},
-                                         ShakeCase{"CabShakeLast", View::Cab, false},
+                                         ShakeCase{"WorkShakeFirst", View::Work, true},
+                                         ShakeCase{"WorkShakeLast", View::Work, false},
                                          ShakeCase{"OrbitShakeFirst", View::Orbit, true},
                                          ShakeCase{"OrbitShakeLast", View::Orbit, false}),
                          [](const testing::TestParamInfo<ShakeCase>& info) { return std::string(info.param.name); });

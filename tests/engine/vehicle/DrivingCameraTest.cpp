@@ -43,7 +43,9 @@ TEST_F(DrivingCameraTest, FollowsTheActiveVehicleFromBehindAndAbove) {
   EXPECT_GT(glm::dot(look, glm::normalize(where() + glm::vec3(0, 1, 0) - camAt())), 0.999f);
 }
 
-TEST_F(DrivingCameraTest, SecondViewSitsInTheCab) {
+// ChangeCamera glides up to the work view, aimed in front of the vehicle,
+// and back down to the follow view.
+TEST_F(DrivingCameraTest, TheSecondViewLooksDownOnTheWorkInFront) {
   build({{"distance", 12}, {"height", 4}});
   frames(30);
   EXPECT_NEAR(camAt().z, where().z - 12.0f, 0.05f);
@@ -51,12 +53,18 @@ TEST_F(DrivingCameraTest, SecondViewSitsInTheCab) {
   ASSERT_TRUE(TypeRegistry::call(cam(), "ChangeCamera", nullptr));
   frames(1);
   EXPECT_EQ(cam().view(), 1);
-  EXPECT_LT(glm::length(camAt() - at("/Truck")->transform().transformPoint(cam().cabOffset)), 1e-3f);
-  EXPECT_GT(glm::dot(at("/Cam")->transform().forward(), at("/Truck")->transform().forward()), 0.9999f);
+  EXPECT_LT(camAt().y, where().y + cam().workHeight - 1.0f) << "it glides, it does not jump";
+  frames(3 * 60);
+  EXPECT_NEAR(camAt().z, where().z - cam().workDistance, 0.05f);
+  EXPECT_NEAR(camAt().y, where().y + cam().workHeight, 0.05f);
+  EXPECT_NEAR(camAt().x, where().x + cam().workSide, 0.05f);
+  glm::vec3 aim = where() + glm::vec3(0, 1, cam().workLookAhead);
+  EXPECT_GT(glm::dot(at("/Cam")->transform().forward(), glm::normalize(aim - camAt())), 0.9999f);
   cam().switchView();
-  frames(1);
+  frames(3 * 60);
   EXPECT_EQ(cam().view(), 0);
   EXPECT_NEAR(camAt().z, where().z - 12.0f, 0.05f);
+  EXPECT_NEAR(camAt().y, where().y + 4.0f, 0.05f);
 }
 
 // A shake moves the camera through `offset` without disturbing the follow.
