@@ -103,12 +103,16 @@ void DrivingCamera::follow(const GameObject& t, float dt, const Pose& pose) {
   eased_ = placed_ ? glm::mix(eased_, wanted, ease) : wanted;
   ahead_ = placed_ ? glm::mix(ahead_, pose.ahead, ease) : pose.ahead;
   glm::vec3 aim = at + f * ahead_ + glm::vec3(0, lookHeight, 0);
-  float arm = glm::length(eased_ - aim);
-  float clear = arm > 1e-3f ? freeLength(t, aim, eased_) / arm : 1.0f;
-  // In at once, so nothing ever hides the vehicle; out again gently.
-  reach_ = placed_ ? std::min(clear, glm::mix(reach_, 1.0f, ease)) : clear;
+  placeInView(t, aim, eased_, placed_ ? ease : 1.0f);
   placed_ = true;
-  place(aim + (eased_ - aim) * reach_);
+}
+
+void DrivingCamera::placeInView(const GameObject& t, glm::vec3 aim, glm::vec3 wanted, float ease) {
+  float line = glm::length(wanted - aim);
+  float clear = line > 1e-3f ? freeLength(t, aim, wanted) / line : 1.0f;
+  // In at once, so nothing ever hides the vehicle; out again gently.
+  reach_ = std::min(clear, glm::mix(reach_, 1.0f, ease));
+  place(aim + (wanted - aim) * reach_);
   transform().lookAt(aim);
 }
 
@@ -143,8 +147,8 @@ void DrivingCamera::circle(const GameObject& t, float dt) {
   }
   orbitAngle_ = std::fmod(orbitAngle_ + kOrbitDegreesPerSecond * dt, 360.0f);
   float a = glm::radians(orbitAngle_);
-  place(at + glm::vec3(std::sin(a) * orbitRadius_, orbitHeight_, std::cos(a) * orbitRadius_));
-  transform().lookAt(at + glm::vec3(0, lookHeight, 0));
+  glm::vec3 wanted = at + glm::vec3(std::sin(a) * orbitRadius_, orbitHeight_, std::cos(a) * orbitRadius_);
+  placeInView(t, at + glm::vec3(0, lookHeight, 0), wanted, 1.0f - std::exp(-followSharpness * dt));
   placed_ = false;
 }
 
