@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 
@@ -15,7 +17,14 @@ constexpr float kDeadZone = 0.2f;
 
 float axisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
 
-const char* buttonKey(Uint8 button) {
+// The key a controller button stands for: the configuration's
+// "input.gamepad.<SDL button name>" ("x", "leftshoulder", ...) where it names
+// one, else the built-in A, B, Start and d-pad keys; empty for none.
+std::string buttonKey(Uint8 button) {
+  if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button))) {
+    std::string configured = Config::getString(std::string("input.gamepad.") + name);
+    if (!configured.empty()) return configured;
+  }
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return "Space";
     case SDL_CONTROLLER_BUTTON_B: return "Escape";
@@ -24,7 +33,7 @@ const char* buttonKey(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
-    default: return nullptr;
+    default: return "";
   }
 }
 
@@ -90,7 +99,7 @@ bool Gamepads::handle(const SDL_Event& e) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (const char* key = buttonKey(e.cbutton.button)) {
+      if (std::string key = buttonKey(e.cbutton.button); !key.empty()) {
         if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::pressKey(key);
         else Input::releaseKey(key);
       }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -76,6 +77,26 @@ TEST_F(WindowInputTest, AControllerDrivesWithStickAndTriggersAndPressesKeys) {
   stage.pump();
   frames(1);
   EXPECT_TRUE(hs::Input::getKeyDown("Escape"));
+}
+
+// The configuration names the keys of further buttons; the built-in ones stay unless it overrides them.
+TEST_F(WindowInputTest, TheConfigurationGivesButtonsTheirKeys) {
+  hs::Config::set("input.gamepad.y", "C");
+  hs::Config::set("input.gamepad.a", "J");
+  button(SDL_CONTROLLER_BUTTON_Y, true);
+  button(SDL_CONTROLLER_BUTTON_A, true);
+  button(SDL_CONTROLLER_BUTTON_B, true);
+  stage.pump();
+  frames(1);
+  EXPECT_TRUE(hs::Input::getKeyDown("C"));
+  EXPECT_TRUE(hs::Input::getKeyDown("J"));
+  EXPECT_FALSE(hs::Input::getKey("Space"));
+  EXPECT_TRUE(hs::Input::getKeyDown("Escape"));
+  button(SDL_CONTROLLER_BUTTON_Y, false);
+  stage.pump();
+  frames(1);
+  EXPECT_FALSE(hs::Input::getKey("C"));
+  hs::Config::clear();
 }
 
 TEST_F(WindowInputTest, TheRightStickWorksTheTwoLeadingSlidersAndLetsThemSpringBack) {
