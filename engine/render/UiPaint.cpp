@@ -86,7 +86,7 @@ glm::vec4 lighten(glm::vec4 c, float amount) { return glm::vec4(glm::mix(glm::ve
 glm::vec4 darken(glm::vec4 c, float factor) { return glm::vec4(glm::vec3(c) * factor, c.a); }
 
 bool knownSprite(const std::string& s) {
-  return s.empty() || s == "rounded" || s == "pill" || s == "circle" || s == "ring" || s == "hand";
+  return s.empty() || s == "rounded" || s == "pill" || s == "circle" || s == "ring" || s == "frame" || s == "hand";
 }
 
 void sprite(ImDrawList* list, const std::string& name, const Rect& r, glm::vec4 rgba, float unit) {
@@ -99,6 +99,11 @@ void sprite(ImDrawList* list, const std::string& name, const Rect& r, glm::vec4 
     float thickness = 0.12f * std::min(r.width, r.height);
     ellipsePath(list, r, thickness * 0.5f);
     list->PathStroke(col, ImDrawFlags_Closed, thickness);
+  } else if (name == "frame") {
+    // A rounded border only: a highlight around a control that leaves its face alone.
+    float thickness = std::max(2.0f, 0.08f * std::min(r.width, r.height));
+    glm::vec2 inset(thickness * 0.5f);
+    list->AddRect(im(r.min() + inset), im(r.max() - inset), col, cornerRadius("rounded", r, unit), 0, thickness);
   } else if (name == "hand") {
     hand(list, r, col);
   } else {
@@ -129,7 +134,7 @@ void filledSprite(ImDrawList* list, const std::string& name, const Rect& r, glm:
 void dropShadow(ImDrawList* list, const std::string& name, const Rect& r, float unit, float alpha) {
   // Only opaque rectangles cast one, and only the strip below them is drawn:
   // the rest would be covered by the shape itself, and every pixel costs.
-  if (alpha < 0.99f || round(name) || name == "hand") return;
+  if (alpha < 0.99f || round(name) || name == "frame" || name == "hand") return;
   float drop = std::max(2.0f, 5.0f * unit);
   float radius = cornerRadius(name, r, unit);
   ImVec2 lo(r.x, r.y + r.height - radius - 1.0f), hi(r.x + r.width, r.y + r.height + drop);

@@ -16,7 +16,8 @@ glm::vec4 lighten(glm::vec4 c, float amount);  // toward white, alpha kept
 glm::vec4 darken(glm::vec4 c, float factor);   // rgb times factor
 
 // Sprites are drawn shapes: "" (a plain rectangle), "rounded", "pill",
-// "circle", "ring", "hand" (a pointing tap hint). Unknown names draw plain.
+// "circle", "ring", "frame" (a rounded border), "hand" (a pointing tap
+// hint). Unknown names draw plain.
 bool knownSprite(const std::string& sprite);
 void sprite(ImDrawList* list, const std::string& name, const Rect& r, glm::vec4 colour, float unit);
 // The part `amount` (0..1) of the sprite that a fill method shows:

@@ -145,6 +145,22 @@ TEST_F(UiRenderTest, FillAmountsShowTheirShareOfABarAndADial) {
   EXPECT_FALSE(near(px(p, c + glm::vec2(-q.x, -q.y)), kDial, 40)) << "the last quarter is still empty";
 }
 
+// A frame draws its border and leaves what lies under its middle to show.
+TEST_F(UiRenderTest, AFrameIsABorderAroundWhatItCovers) {
+  openAt({1280, 720});
+  hs::Rect panel = stage.rectOf("/Canvas/Panel");
+  part<hs::Image>("/Canvas/Bar").sprite = std::string("frame");
+  hs::RectTransform& bar = part<hs::RectTransform>("/Canvas/Bar");
+  bar.anchoredPosition = {-200, 100};  // over the panel
+  bar.sizeDelta = {300, 200};
+  part<hs::Image>("/Canvas/Bar").setFillAmount(1.0f);
+  part<hs::Image>("/Canvas/Bar").fillMethod = std::string("none");
+  hs::Picture p = stage.draw();
+  EXPECT_TRUE(near(px(p, panel.center()), kPanel)) << "the middle is the panel's";
+  EXPECT_TRUE(near(px(p, {panel.center().x, panel.y + 3}), kBar)) << "the top edge is the frame's";
+  EXPECT_TRUE(near(px(p, {panel.x + 3, panel.center().y}), kBar));
+}
+
 TEST_F(UiRenderTest, ButtonsLookHoveredPressedAndDisabled) {
   openAt({1280, 720});
   hs::Rect r = stage.rectOf("/Canvas/Go");
