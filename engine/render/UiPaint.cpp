@@ -131,6 +131,26 @@ void filledSprite(ImDrawList* list, const std::string& name, const Rect& r, glm:
   list->PopClipRect();
 }
 
+void wheel(ImDrawList* list, const Rect& r, float angle, float alpha, float unit) {
+  glm::vec2 c = r.center();
+  float radius = 0.5f * std::min(r.width, r.height);
+  float rim = std::max(4.0f * unit, 0.16f * radius);
+  float mid = radius - 0.5f * rim;
+  auto at = [&](float degrees, float distance) {
+    float a = glm::radians(angle + degrees);
+    return im(c + distance * glm::vec2(std::sin(a), -std::cos(a)));
+  };
+  unsigned int dark = colour({0.12f, 0.13f, 0.16f, 0.85f * alpha});
+  unsigned int light = colour({0.85f, 0.87f, 0.9f, alpha});
+  list->AddCircle(im(c), mid, colour({0, 0, 0, 0.25f * alpha}), kRoundSteps, rim + 3.0f * unit);
+  list->AddCircle(im(c), mid, dark, kRoundSteps, rim);
+  for (float spoke : {90.0f, 180.0f, 270.0f}) list->AddLine(im(c), at(spoke, mid), dark, 0.6f * rim);
+  list->AddCircleFilled(im(c), 0.22f * radius, dark, 32);
+  list->AddCircle(im(c), 0.22f * radius, light, 32, std::max(1.0f, 2.0f * unit));
+  // The top mark: where the wheel points, seen at a glance.
+  list->AddLine(at(-8.0f, mid), at(8.0f, mid), colour({1.0f, 0.76f, 0.12f, alpha}), rim);
+}
+
 void dropShadow(ImDrawList* list, const std::string& name, const Rect& r, float unit, float alpha) {
   // Only opaque rectangles cast one, and only the strip below them is drawn:
   // the rest would be covered by the shape itself, and every pixel costs.

@@ -26,6 +26,9 @@ void sprite(ImDrawList* list, const std::string& name, const Rect& r, glm::vec4 
 void filledSprite(ImDrawList* list, const std::string& name, const Rect& r, glm::vec4 colour, float unit,
                   const std::string& fillMethod, float amount);
 // A soft shadow under raised shapes (panels, buttons).
+// A steering wheel in `r` turned `angle` degrees clockwise: rim, three spokes
+// and a mark at the top of the rim that shows the turn.
+void wheel(ImDrawList* list, const Rect& r, float angle, float alpha, float unit);
 void dropShadow(ImDrawList* list, const std::string& name, const Rect& r, float unit, float alpha);
 
 }  // namespace hs::UiPaint

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
@@ -70,6 +71,8 @@ void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewp
     if (live(image)) drawImage(list, *image, button, r, unit, look);
   for (const Slider* slider : o.getComponents<Slider>())
     if (live(slider)) drawSlider(list, *slider, r, unit);
+  for (const SteeringWheel* wheel : o.getComponents<SteeringWheel>())
+    if (live(wheel)) UiPaint::wheel(list, r, wheel->angle(), wheel->interactable ? 1.0f : 0.5f, unit);
   for (const Text* text : o.getComponents<Text>())
     if (live(text))
       UiText::draw(list, fonts_, text->text, r, static_cast<float>(text->fontSize) * unit, text->color,

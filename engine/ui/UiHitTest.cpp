@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheel.h"
 #include "engine/ui/UiLayout.h"
 
 namespace hs::UiLayout {
@@ -14,7 +15,8 @@ namespace {
 bool live(const Component& c) { return c.enabled() && !c.isDestroyed(); }
 
 bool isControl(const Component& c) {
-  return dynamic_cast<const Button*>(&c) || dynamic_cast<const HoldButton*>(&c) || dynamic_cast<const Slider*>(&c) || dynamic_cast<const ScrollRect*>(&c);
+  return dynamic_cast<const Button*>(&c) || dynamic_cast<const HoldButton*>(&c) || dynamic_cast<const Slider*>(&c) ||
+         dynamic_cast<const SteeringWheel*>(&c) || dynamic_cast<const ScrollRect*>(&c);
 }
 
 const Image* blockingImage(const GameObject& o) {

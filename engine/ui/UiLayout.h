@@ -38,9 +38,9 @@ std::vector<GameObject*> drawOrder(const Canvas& canvas);
 std::optional<Rect> clipRect(const GameObject& object, glm::vec2 screenSize);
 
 // The widget that gets the pointer at `point`: the topmost active object
-// that catches the pointer (an enabled Button, Slider, ScrollRect, or an Image
-// with raycastTarget) passes it to the nearest enabled Button, Slider or
-// ScrollRect on itself or above it; without one the Image just blocks and is
+// that catches the pointer (an enabled Button, HoldButton, Slider,
+// SteeringWheel, ScrollRect, or an Image with raycastTarget) passes it to the
+// nearest enabled one of those controls on itself or above it; without one the Image just blocks and is
 // returned. Canvases in drawing order, later objects above earlier ones.
 Component* hitTest(glm::vec2 point, glm::vec2 screenSize);
 bool pointerOverUi(glm::vec2 point, glm::vec2 screenSize);
@@ -48,7 +48,7 @@ bool pointerOverUi(glm::vec2 point, glm::vec2 screenSize);
 // Pointer routing for the window layer (a mouse button or one finger):
 // a button clicks on release over the same button; a slider takes its value
 // from the pointer's x within its rectangle from the press on and is released
-// on up; a drag past a few pixels scrolls the ScrollRect under the press and
+// on up; a steering wheel turns with the pointer round its centre until up; a drag past a few pixels scrolls the ScrollRect under the press and
 // cancels the click of a button inside it.
 void pointerDown(glm::vec2 point, glm::vec2 screenSize);
 void pointerMove(glm::vec2 point, glm::vec2 screenSize);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheel.h"
 #include "engine/ui/UiLayout.h"
 
 namespace hs::UiLayout {
@@ -19,6 +21,7 @@ struct Press {
   Ref<Button> button;
   Ref<HoldButton> hold;
   Ref<Slider> slider;
+  Ref<SteeringWheel> wheel;
   Ref<ScrollRect> scroll;
   glm::vec2 downAt{0.0f};
   glm::vec2 last{0.0f};
@@ -37,6 +40,14 @@ float sliderValueAt(const Slider& s, glm::vec2 point, glm::vec2 screen) {
   if (!(r.width > 0.0f)) return s.value();
   float t = std::clamp((point.x - r.x) / r.width, 0.0f, 1.0f);
   return s.minValue + t * (s.maxValue - s.minValue);
+}
+
+// Degrees of `point` round the wheel's centre, clockwise from straight up (screen y grows down).
+float angleRound(const SteeringWheel& w, glm::vec2 point, glm::vec2 screen) {
+  const RectTransform* rt = w.gameObject()->getComponent<RectTransform>();
+  if (!rt) return 0.0f;
+  glm::vec2 d = point - screenRect(*rt, screen).center();
+  return glm::degrees(std::atan2(d.x, -d.y));
 }
 
 ScrollRect* scrollAbove(const Component& hit) {
@@ -58,6 +69,10 @@ void pointerDown(glm::vec2 point, glm::vec2 screenSize) {
     if (slider->moveAsPlayer(sliderValueAt(*slider, point, screenSize))) p.slider = slider;
     return;
   }
+  if (auto* wheel = dynamic_cast<SteeringWheel*>(hit)) {
+    if (wheel->grab(angleRound(*wheel, point, screenSize))) p.wheel = wheel;
+    return;
+  }
   if (auto* hold = dynamic_cast<HoldButton*>(hit)) {
     if (hold->press()) p.hold = hold;
     return;
@@ -70,6 +85,8 @@ void pointerMove(glm::vec2 point, glm::vec2 screenSize) {
   Press& p = press();
   if (Slider* slider = p.slider.get()) {
     slider->moveAsPlayer(sliderValueAt(*slider, point, screenSize));
+  } else if (SteeringWheel* wheel = p.wheel.get()) {
+    wheel->turnTo(angleRound(*wheel, point, screenSize));
   } else if (ScrollRect* scroll = p.scroll.get(); scroll && scroll->isActiveAndEnabled()) {
     glm::vec2 from = p.last;
     if (!p.dragging && glm::length(point - p.downAt) >= kDragThreshold) {
@@ -89,6 +106,10 @@ void pointerUp(glm::vec2 point, glm::vec2 screenSize) {
     slider->release();
     return;
   }
+  if (SteeringWheel* wheel = p.wheel.get()) {
+    wheel->release();
+    return;
+  }
   if (HoldButton* hold = p.hold.get()) {
     hold->release();
     return;
@@ -99,6 +120,7 @@ void pointerUp(glm::vec2 point, glm::vec2 screenSize) {
 
 void cancelPointer() {
   if (HoldButton* hold = press().hold.get()) hold->release();
+  if (SteeringWheel* wheel = press().wheel.get()) wheel->release();
   press() = Press{};
 }
 

@@ -21,6 +21,9 @@ void VehicleButtons::LeftDown() { forward<&VehicleController::LeftDown>(); }
 void VehicleButtons::LeftUp() { forward<&VehicleController::LeftUp>(); }
 void VehicleButtons::RightDown() { forward<&VehicleController::RightDown>(); }
 void VehicleButtons::RightUp() { forward<&VehicleController::RightUp>(); }
+void VehicleButtons::Steer(float value) {
+  if (VehicleController* v = VehicleController::active()) v->setSteer(value);
+}
 
 namespace {
 using B = VehicleButtons;
@@ -33,6 +36,7 @@ const bool registered = describe<B>("VehicleButtons")
                             .op("LeftUp", &B::LeftUp)
                             .op("RightDown", &B::RightDown)
                             .op("RightUp", &B::RightUp)
+                            .op("Steer", &B::Steer)
                             .done();
 }
 

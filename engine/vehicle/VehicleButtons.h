@@ -15,6 +15,8 @@ public:
   void LeftUp();
   void RightDown();
   void RightUp();
+  // The on-screen steering wheel's turn, -1 full left to 1 full right.
+  void Steer(float value);
 };
 
 }  // namespace hs

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheel.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/RenderStage.h"
 #include "tests/support/EngineFixture.h"
@@ -56,6 +57,7 @@ json board() {
   children.push_back(widget("Caption", {200, 100}, {400, 60}, {image({0.05f, 0.05f, 0.1f, 1}), text("Hi", "left")}));
   children.push_back(widget("Boom", {0, -40}, {400, 50},
                             {{{"type", "Slider"}, {"minValue", -1}, {"maxValue", 1}, {"keyPositive", "W"}, {"keyNegative", "S"}}}));
+  children.push_back(widget("Wheel", {500, 200}, {160, 160}, {{{"type", "SteeringWheel"}}}));
   json strip = widget("Strip", {300, 0}, {900, 100}, {image(kStrip)});
   children.push_back(widget("View", {0, -250}, {300, 100},
                             {image({0.2f, 0.2f, 0.2f, 1}), {{"type", "ScrollRect"}, {"content", "/Canvas/View/Strip"}}},
@@ -159,6 +161,24 @@ TEST_F(UiRenderTest, AFrameIsABorderAroundWhatItCovers) {
   EXPECT_TRUE(near(px(p, panel.center()), kPanel)) << "the middle is the panel's";
   EXPECT_TRUE(near(px(p, {panel.center().x, panel.y + 3}), kBar)) << "the top edge is the frame's";
   EXPECT_TRUE(near(px(p, {panel.x + 3, panel.center().y}), kBar));
+}
+
+// The wheel's top mark shows where it points: at the top when straight, at the side a quarter turn on.
+TEST_F(UiRenderTest, TheSteeringWheelShowsItsTurn) {
+  openAt({1280, 720});
+  hs::Rect r = stage.rectOf("/Canvas/Wheel");
+  glm::vec2 c = r.center();
+  float rim = 0.5f * r.width - 0.08f * r.width;  // the middle of the rim
+  auto yellow = [](glm::ivec3 px) { return px.r > 200 && px.g > 150 && px.b < 80; };
+  hs::Picture p = stage.draw();
+  EXPECT_TRUE(yellow(px(p, c + glm::vec2(0, -rim))));
+  EXPECT_FALSE(yellow(px(p, c + glm::vec2(rim, 0))));
+  hs::SteeringWheel& wheel = part<hs::SteeringWheel>("/Canvas/Wheel");
+  ASSERT_TRUE(wheel.grab(0.0f));
+  wheel.turnTo(90.0f);
+  p = stage.draw();
+  EXPECT_FALSE(yellow(px(p, c + glm::vec2(0, -rim))));
+  EXPECT_TRUE(yellow(px(p, c + glm::vec2(rim, 0))));
 }
 
 TEST_F(UiRenderTest, ButtonsLookHoveredPressedAndDisabled) {
