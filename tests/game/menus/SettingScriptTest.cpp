@@ -106,6 +106,27 @@ TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {
   EXPECT_TRUE(shown("/Canvas/PauseDialog"));
 }
 
+// The pause dialog's steering line picks a mode straight away; back in the mission the wheel shows.
+TEST_F(SettingScriptTest, ThePauseDialogsSteeringLineChoosesTheMode) {
+  SettingsStore::setInt("FirstModeC_LevelChoice", 1);
+  load("GamePlay");
+  step(5);  // the objective types itself out
+  ASSERT_TRUE(click("/Canvas/ObjectiveDialog/Panel/OkButton"));
+  frames(1);
+  ASSERT_TRUE(shown("/Canvas/Controls/CarControls/Left"));
+  click("/Canvas/HUD/PauseButton");
+  ASSERT_TRUE(shown("/Canvas/PauseDialog"));
+  EXPECT_TRUE(click("/Canvas/PauseDialog/Panel/SteeringTicks/Options/Option1"));
+  EXPECT_EQ(SettingsStore::getInt("Controls", -1), 1);
+  EXPECT_EQ(hs::VehicleController::steeringMode, 1);
+  EXPECT_TRUE(object("/Canvas/PauseDialog/Panel/SteeringTicks/Tick1").activeSelf());
+  EXPECT_FALSE(object("/Canvas/PauseDialog/Panel/SteeringTicks/Tick0").activeSelf());
+  click("/Canvas/PauseDialog/Panel/Resume");
+  frames(1);
+  EXPECT_TRUE(shown("/Canvas/Controls/CarControls/Wheel"));
+  EXPECT_FALSE(shown("/Canvas/Controls/CarControls/Left"));
+}
+
 TEST_F(SettingScriptTest, TheStoredSteeringModeIsAppliedWhenTheGameStarts) {
   SettingsStore::setInt("Controls", 2);
   load("Splash");
