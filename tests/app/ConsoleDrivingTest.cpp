@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/support/RunGame.h"
 
 namespace {
 
 TEST(ConsoleDriving, DriveWorkTheArmAndCompleteFromTheConsole) {
-  std::ifstream in(HS_TESTS_DIR "/scripts/drive_work_complete.txt");
-  std::stringstream script;
-  script << in.rdbuf();
-  auto a = hs::test::runGameScript(script.str(), hs::test::freshDataFolder("driving"));
+  auto a = hs::test::runGameScript(hs::test::readScript("drive_work_complete.txt"), hs::test::freshDataFolder("driving"));
   ASSERT_EQ(a.size(), 18u);
   for (const auto& j : a) ASSERT_FALSE(j.contains("error")) << j.dump();
   const auto& parked = a[5];

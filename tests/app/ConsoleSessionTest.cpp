@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/support/RunGame.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Finds the answer to the n-th command (comments and blank lines answer nothing).
 const json& answer(const std::vector<json>& answers, size_t index) {
@@ -24,7 +14,7 @@ const json& answer(const std::vector<json>& answers, size_t index) {
 
 TEST(ConsoleSession, MissionFromTheReadmePlaysAsDocumented) {
   std::string dir = hs::test::freshDataFolder("session");
-  auto a = hs::test::runGameScript(readFile(HS_TESTS_DIR "/scripts/mission_session.txt"), dir);
+  auto a = hs::test::runGameScript(hs::test::readScript("mission_session.txt"), dir);
   ASSERT_EQ(a.size(), 20u);
   for (const auto& j : a) EXPECT_FALSE(j.contains("error")) << j.dump();
   EXPECT_EQ(answer(a, 6)["text"], "Level1");

@@ -15,6 +15,13 @@ extern char** environ;
 
 namespace hs::test {
 
+std::string readScript(const std::string& name) {
+  std::ifstream in(std::string(HS_TESTS_DIR) + "/scripts/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 std::string freshDataFolder(const std::string& label) {
   static std::atomic<int> counter{0};
   auto dir = std::filesystem::temp_directory_path() /

@@ -5,6 +5,9 @@
 
 namespace hs::test {
 
+// The text of a console script under tests/scripts ("" when it cannot be read).
+std::string readScript(const std::string& name);
+
 // A fresh, empty data folder under the temporary directory.
 std::string freshDataFolder(const std::string& label);
 

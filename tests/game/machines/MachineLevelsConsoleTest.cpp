@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,16 +17,9 @@ struct Answered {
   json answer;
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Pairs every command line (comments and blank lines answer nothing) with its answer.
 std::vector<Answered> play(const std::string& script) {
-  std::string text = readFile(std::string(HS_TESTS_DIR) + "/scripts/" + script);
+  std::string text = hs::test::readScript(script);
   EXPECT_FALSE(text.empty()) << script;
   auto answers = hs::test::runGameScript(text, hs::test::freshDataFolder("machines"));
   std::vector<Answered> out;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,13 +9,6 @@
 namespace {
 
 using nlohmann::json;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The script's commands (comments and blank lines answer nothing) beside
 // their answers, so that checks name the command they look at.
@@ -50,7 +42,7 @@ private:
 
 TEST(NewPlayerPath, FromTheStartUpSceneThroughTheGarageIntoTheMissionAndBackHome) {
   std::string dir = hs::test::freshDataFolder("new-player");
-  Session s(readFile(HS_TESTS_DIR "/scripts/new_player_path.txt"), dir);
+  Session s(hs::test::readScript("new_player_path.txt"), dir);
   ASSERT_EQ(s.size(), s.commands());
   for (const json& a : s.answers()) EXPECT_FALSE(a.contains("error")) << a.dump();
   for (const json& a : s.answers())

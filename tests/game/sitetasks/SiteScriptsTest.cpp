@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "tests/support/RunGame.h"
@@ -15,13 +14,6 @@ struct Expectation {
   std::string key;   // the answer's field ("value" when the line names none)
   json value;
 };
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Commands answer one line each; "#= [key] value" after a command states
 // what its answer must hold.
@@ -54,7 +46,7 @@ std::vector<Expectation> expectationsOf(const std::string& script) {
 class SiteScriptsTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
-  std::string script = readFile(std::string(HS_TESTS_DIR "/scripts/") + GetParam());
+  std::string script = hs::test::readScript(GetParam());
   ASSERT_FALSE(script.empty());
   auto answers = hs::test::runGameScript(script, hs::test::freshDataFolder(GetParam()));
   for (const auto& a : answers) EXPECT_FALSE(a.contains("error")) << a.dump();
