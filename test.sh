@@ -12,5 +12,7 @@ scripts/build.sh build
 scripts/build.sh build-asan -DHS_SANITIZE=ON -DHS_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Mesa, LLVM and Xlib keep process-lifetime allocations that LeakSanitizer
 # would report at exit; tests/engine/render/lsan.supp names those libraries (and only those).
+# The autopilot's level plays (label "autoplay") run in the Release pass only:
+# they play the same game code the sanitized suites already cover, for minutes.
 (cd build-asan && LSAN_OPTIONS="suppressions=$PWD/../tests/engine/render/lsan.supp:print_suppressions=0" \
-  ASAN_OPTIONS=detect_leaks=1 "${xvfb[@]}" ctest --output-on-failure -j "$jobs")
+  ASAN_OPTIONS=detect_leaks=1 "${xvfb[@]}" ctest --output-on-failure -j "$jobs" -LE autoplay)

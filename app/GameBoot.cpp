@@ -17,7 +17,8 @@ namespace hs {
 
 std::string launchUsage() {
   return "usage: heavysite [--headless] [--data-dir DIR] [--set NAME=VALUE]... [--script FILE]\n"
-         "                 [--screenshot FILE --after SECONDS]\n";
+         "                 [--screenshot FILE --after SECONDS]\n"
+         "                 [--autoplay MODE LEVEL [--seed N] [--pro]]\n";
 }
 
 LaunchOptions parseLaunchOptions(int argc, char** argv) {
@@ -34,6 +35,11 @@ LaunchOptions parseLaunchOptions(int argc, char** argv) {
     else if (a == "--screenshot") o.screenshot = value(i);
     else if (a == "--after") o.screenshotAfter = std::stod(value(i));
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--autoplay") {
+      o.autoplayMode = value(i);
+      o.autoplayLevel = std::stoi(value(i));
+    } else if (a == "--seed") o.autoplaySeed = static_cast<unsigned>(std::stoul(value(i)));
+    else if (a == "--pro") o.autoplayPro = true;
     else if (a == "--set") {
       std::string kv = value(i);
       size_t eq = kv.find('=');

@@ -14,6 +14,11 @@ struct LaunchOptions {
   std::string screenshot;
   double screenshotAfter = 0.0;
   bool help = false;
+  // --autoplay MODE LEVEL [--seed N] [--pro]: the autopilot plays the level.
+  std::string autoplayMode;
+  int autoplayLevel = 0;
+  unsigned autoplaySeed = 1;
+  bool autoplayPro = false;
 };
 
 // Throws std::invalid_argument with a readable message on a bad command line.
@@ -27,5 +32,8 @@ void loadStartScene();
 // Runs console commands from the script (or standard input) until the end or `quit`.
 int runConsole(const LaunchOptions& options);
 void shutdownGame();
+// The autopilot plays the chosen level without a window: a line per step, the
+// result line last; 0 when the level was completed.
+int runAutoplayHeadless(const LaunchOptions& options);
 
 }  // namespace hs

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowInput.h"
+#include "game/autoplay/AutoplayRun.h"
 
 namespace hs {
 namespace {
@@ -62,6 +63,7 @@ public:
     console_.onFirstCommandNotLoad = loadStartScene;
     bool ranAny = false;
     if (!o.script.empty() && !runScript(console_, o.script, ranAny)) return false;
+    if (!o.autoplayMode.empty()) return startAutoplay(o);
     if (!ranAny) loadStartScene();
     console_.onFirstCommandNotLoad = nullptr;
     return true;
@@ -82,6 +84,7 @@ public:
                                      kLongestFrame);
       last = now;
       input_.update();
+      playAutopilot(dt);
       Engine::get().tick(dt);
       played += dt;
       handleWindowKeys();
@@ -93,6 +96,22 @@ public:
   }
 
 private:
+  // A demo a person can watch: the autopilot plays the level in the window.
+  bool startAutoplay(const LaunchOptions& o) {
+    AutoplayOptions a{o.autoplayMode, o.autoplayLevel, o.autoplaySeed, o.autoplayPro};
+    autoplay_ = std::make_unique<AutoplayRun>(a, [](const nlohmann::json& line) { std::cout << line.dump() << std::endl; });
+    console_.onFirstCommandNotLoad = nullptr;
+    if (autoplay_->begin()) return true;
+    std::cerr << "heavysite: " << autoplay_->error() << "\n";
+    return false;
+  }
+
+  void playAutopilot(float dt) {
+    if (!autoplay_ || autoplay_->over()) return;
+    autoplay_->beforeFrame(dt);
+    if (autoplay_->over()) std::cout << autoplay_->result().dump() << std::endl;
+  }
+
   void pumpEvents() {
     input_.pump(renderer_.uiViewport(), [this](const SDL_Event& e) {
       if (e.type == SDL_TEXTINPUT && std::strchr(e.text.text, '`')) return true;  // the console key types nothing
@@ -130,6 +149,7 @@ private:
   WindowInput input_;
   Console console_;
   ConsoleOverlay overlay_;
+  std::unique_ptr<AutoplayRun> autoplay_;
 };
 
 }  // namespace

@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!hs::bootGame(options)) return 1;
-  int code = options.headless ? hs::runConsole(options) : hs::runWindowed(options);
+  bool autoplay = !options.autoplayMode.empty();
+  int code = options.headless ? (autoplay ? hs::runAutoplayHeadless(options) : hs::runConsole(options))
+                              : hs::runWindowed(options);
   hs::shutdownGame();
   return code;
 }

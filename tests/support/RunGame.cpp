@@ -31,12 +31,9 @@ std::string freshDataFolder(const std::string& label) {
   return dir.string();
 }
 
-std::vector<nlohmann::json> runGameScript(const std::string& scriptText, const std::string& dataFolder,
-                                          const std::vector<std::string>& extraArgs) {
-  std::string script = dataFolder + "/script.txt";
-  std::ofstream(script) << scriptText;
-  std::vector<std::string> args = {HS_BINARY, "--headless", "--data-dir", dataFolder, "--script", script};
-  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+std::vector<nlohmann::json> runGame(const std::vector<std::string>& options, int* exitCode) {
+  std::vector<std::string> args = {HS_BINARY};
+  args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -59,7 +56,7 @@ std::vector<nlohmann::json> runGameScript(const std::string& scriptText, const s
   close(out[0]);
   int status = 0;
   if (rc == 0) waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "game exited with status " << status;
+  *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::vector<nlohmann::json> answers;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -67,6 +64,18 @@ std::vector<nlohmann::json> runGameScript(const std::string& scriptText, const s
     EXPECT_FALSE(j.is_discarded()) << "not JSON: " << line;
     answers.push_back(j);
   }
+  return answers;
+}
+
+std::vector<nlohmann::json> runGameScript(const std::string& scriptText, const std::string& dataFolder,
+                                          const std::vector<std::string>& extraArgs) {
+  std::string script = dataFolder + "/script.txt";
+  std::ofstream(script) << scriptText;
+  std::vector<std::string> args = {"--headless", "--data-dir", dataFolder, "--script", script};
+  args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+  int exitCode = -1;
+  std::vector<nlohmann::json> answers = runGame(args, &exitCode);
+  EXPECT_EQ(exitCode, 0) << "game exited with status " << exitCode;
   return answers;
 }
 

@@ -16,4 +16,8 @@ std::string freshDataFolder(const std::string& label);
 std::vector<nlohmann::json> runGameScript(const std::string& scriptText, const std::string& dataFolder,
                                           const std::vector<std::string>& extraArgs = {});
 
+// Runs the game binary with these options; each line of its output parsed
+// as JSON, and its exit code (-1 when it did not exit normally).
+std::vector<nlohmann::json> runGame(const std::vector<std::string>& options, int* exitCode);
+
 }  // namespace hs::test

@@ -1,0 +1,158 @@
+#include "game/autoplay/AutoplayRun.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/DataLoader.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "game/autoplay/Autopilot.h"
+#include "game/menus/ChoicemodeSelection.h"
+#include "game/menus/ProController.h"
+#include "game/menus/VehicleSelectionScript.h"
+#include "game/mission/GamePlayScript.h"
+
+using nlohmann::json;
+
+namespace {
+
+const char* const kOkButton = "/Canvas/ObjectiveDialog/Panel/OkButton";
+constexpr float kLongestObjective = 60.0f;  // seconds the briefing may take to type out
+constexpr float kGraceAfterPlan = 15.0f;    // the last report may come a little after the last step
+
+int modeNumber(const std::string& mode) {
+  if (mode == "FirstMode") return 0;
+  if (mode == "SecondMode") return 1;
+  if (mode == "ThirdMode") return 2;
+  return -1;
+}
+
+bool interactable(const char* path) {
+  hs::GameObject* o = hs::SceneManager::findByPath(path);
+  hs::Button* b = o ? o->getComponent<hs::Button>() : nullptr;
+  return b && b->interactable && o->activeInHierarchy();
+}
+
+}  // namespace
+
+AutoplayRun::AutoplayRun(AutoplayOptions options, Report report)
+    : options_(std::move(options)), report_(std::move(report)), noise_(AutoplayNoise::fromSeed(options_.seed)) {}
+
+AutoplayRun::~AutoplayRun() = default;
+
+std::string AutoplayRun::planPath(const std::string& mode, int level) {
+  return hs::DataLoader::assetsDirectory() + "/autoplay/" + mode + "/Level" + std::to_string(level) + ".json";
+}
+
+bool AutoplayRun::begin() {
+  if (modeNumber(options_.mode) < 0) {
+    error_ = "no mode " + options_.mode + " (FirstMode, SecondMode or ThirdMode)";
+    return false;
+  }
+  std::ifstream in(planPath(options_.mode, options_.level));
+  json plan = in ? json::parse(in, nullptr, false) : json();
+  if (!plan.is_object() || !plan["steps"].is_array()) {
+    error_ = "no autopilot plan for " + options_.mode + " level " + std::to_string(options_.level);
+    return false;
+  }
+  setUpRunState(plan);
+  if (!hs::SceneManager::loadScene("GamePlay") || !GamePlayScript::instance) {
+    error_ = "the mission screen could not be loaded";
+    return false;
+  }
+  Report stepReport = [this](const json& line) {
+    json out = line;
+    out["t"] = std::round(levelTimeUsed() * 100.0) / 100.0;
+    if (report_) report_(out);
+  };
+  pilot_ = std::make_unique<Autopilot>(plan["steps"], noise_.inputDelay, stepReport);
+  return true;
+}
+
+// As the level grid and the garage leave it, and as a save that owns the pro machine.
+void AutoplayRun::setUpRunState(const json& plan) {
+  ChoicemodeSelection::choiceModeName = options_.mode;
+  ChoicemodeSelection::modenum = modeNumber(options_.mode);
+  ChoicemodeSelection::ischoicemode = false;  // a demo does not advance the player's progress
+  ChoicemodeSelection::totalLevelCount = 10;
+  hs::SettingsStore::setInt(options_.mode + "C_LevelChoice", options_.level);
+  int vehicle = ProController::vehicleTypeNumber(plan.value("vehicle", ""));
+  VehicleSelectionScript::isProVehicle = options_.pro && vehicle >= 0;
+  if (VehicleSelectionScript::isProVehicle) hs::SettingsStore::setInt("Vehicle" + std::to_string(vehicle) + "Status", 1);
+}
+
+// The start pose a player finds differs a little from run to run.
+void AutoplayRun::applyStartPose() {
+  hs::GameObject* start =
+      hs::SceneManager::findByPath("/Level" + std::to_string(options_.level) + "/StartObject");
+  if (!start) return;
+  hs::Transform& t = start->transform();
+  t.setPosition(t.position() + glm::vec3(noise_.offsetX, 0.0f, noise_.offsetZ));
+  t.setRotation(glm::angleAxis(glm::radians(noise_.yaw), glm::vec3(0, 1, 0)) * t.rotation());
+}
+
+void AutoplayRun::readObjective() {
+  if (!interactable(kOkButton)) return;
+  applyStartPose();
+  pilot_->inputs().click(kOkButton);
+  started_ = true;
+}
+
+float AutoplayRun::levelTimeUsed() const {
+  return GamePlayScript::instance ? GamePlayScript::instance->totalTime - GamePlayScript::currentTime : 0.0f;
+}
+
+void AutoplayRun::beforeFrame(float dt) {
+  if (over_ || !pilot_) return;
+  if (!started_) {
+    readObjective();
+    if (!started_ && (waited_ += dt) > kLongestObjective) finish(false, "the objective never let the player in");
+  } else if (GamePlayScript::GameStart) {
+    pilot_->frame(dt);
+  }
+  pilot_->inputs().advance(dt);
+  if (!started_) return;
+  if (GamePlayScript::GameComplete) {
+    GamePlayScript* g = GamePlayScript::instance;
+    bool failed = g && g->failedImg && g->failedImg->activeSelf();
+    finish(!failed, failed ? "the level failed at step " + pilot_->stepName() : "");
+  } else if (pilot_->gaveUp()) {
+    finish(false, "stuck at step " + pilot_->failure());
+  } else if (pilot_->finished() && (idle_ += dt) > kGraceAfterPlan) {
+    finish(false, "the plan ended before the level did");
+  }
+}
+
+void AutoplayRun::finish(bool completed, const std::string& why) {
+  over_ = true;
+  completed_ = completed;
+  pilot_->inputs().releaseAll();
+  float levelTime = GamePlayScript::instance ? GamePlayScript::instance->totalTime : 0.0f;
+  result_ = {{"autoplay", completed ? "complete" : "failed"},
+             {"mode", options_.mode},
+             {"level", options_.level},
+             {"seed", options_.seed},
+             {"timeUsed", std::round(levelTimeUsed() * 100.0) / 100.0},
+             {"levelTime", levelTime}};
+  if (options_.pro) result_["pro"] = true;
+  if (!why.empty()) result_["reason"] = why;
+}
+
+json AutoplayRun::playHeadless(const AutoplayOptions& options, const Report& report) {
+  AutoplayRun run(options, report);
+  if (!run.begin())
+    return {{"autoplay", "failed"}, {"mode", options.mode}, {"level", options.level}, {"seed", options.seed},
+            {"reason", run.error()}};
+  float dt = 1.0f / static_cast<float>(run.noise().frameRate);
+  // The level's own clock ends every run; this only guards against a clock that never starts.
+  long most = static_cast<long>((GamePlayScript::instance->totalTime + 2 * kLongestObjective) / dt);
+  for (long frame = 0; !run.over() && frame < most; ++frame) {
+    run.beforeFrame(dt);
+    hs::Engine::get().tick(dt);
+  }
+  if (!run.over()) run.finish(false, "the level never ended");
+  return run.result();
+}
