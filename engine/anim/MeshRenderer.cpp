@@ -46,6 +46,7 @@ namespace {
 const bool registered = describe<MeshRenderer>("MeshRenderer")
                             .field("shape", &MeshRenderer::shape)
                             .field("size", &MeshRenderer::size)
+                            .field("params", &MeshRenderer::params)
                             .field("material", &MeshRenderer::material)
                             .property("color", &MeshRenderer::color, &MeshRenderer::setColor)
                             .field("castShadows", &MeshRenderer::castShadows)

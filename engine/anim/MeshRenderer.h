@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,11 +18,13 @@ struct Material {
   bool transparent = false;
 };
 
-// A primitive shape drawn at its object's transform.
+// A shape drawn at its object's transform: a primitive, or a part built from
+// `params` (the renderer's part shapes: tyres, tracks, booms, buckets, ...).
 class MeshRenderer : public Component {
 public:
-  std::string shape = "box";  // box, sphere, cylinder, capsule, plane, cone
+  std::string shape = "box";  // box, sphere, cylinder, capsule, plane, cone, or a part shape
   glm::vec3 size{1.0f};
+  std::map<std::string, float> params;
   Material material;
   bool castShadows = true;
 

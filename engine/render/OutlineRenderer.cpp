@@ -41,7 +41,7 @@ void OutlineRenderer::drawParts(const std::vector<MeshRenderer*>& parts, MeshLib
     program_.set("uModel", glm::scale(world, m->size));
     program_.set("uRotation", rotationOf(world));
     program_.set("uRadius", 0.5f * glm::length(m->size * t.lossyScale()));
-    meshes.get(m->shape, m->size).draw();
+    meshes.get(*m).draw();
   }
 }
 

@@ -19,7 +19,7 @@ const glm::vec3 kSunColour{0.95f, 0.9f, 0.82f};
 const glm::vec3 kSkyAmbient{0.4f, 0.46f, 0.54f};
 const glm::vec3 kGroundAmbient{0.28f, 0.25f, 0.21f};
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(-0.32f, -0.77f, 0.56f));
-constexpr float kMetresPerTile = 4.0f;
+constexpr float kMetresPerTile = MeshLibrary::kMetresPerTile;
 
 glm::vec3 nonZero(glm::vec3 v) {
   for (int i = 0; i < 3; ++i)
@@ -59,7 +59,7 @@ void SceneRenderer::collect() {
     const Transform& t = m->gameObject()->transform();
     glm::mat4 world = t.worldMatrix();
     glm::vec3 extent = m->size * t.lossyScale();
-    Item item{m, &meshes_.get(m->shape, m->size), glm::scale(world, m->size),
+    Item item{m, &meshes_.get(*m), glm::scale(world, m->size),
               glm::transpose(glm::inverse(glm::mat3(glm::scale(world, nonZero(m->size))))), glm::abs(extent),
               glm::vec3(world[3]), 0.5f * glm::length(extent), 0.0f};
     item.depth = glm::dot(item.centre - view_.eye, view_.forward);

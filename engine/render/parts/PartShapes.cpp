@@ -1,0 +1,65 @@
+#include "engine/render/parts/PartShapes.h"
+
+#include <functional>
+
+#include "engine/render/parts/PartPieces.h"
+
+namespace hs {
+namespace {
+
+using Build = std::function<void(PartBuilder&, glm::vec3, const PartParams&, float)>;
+
+template <void (*F)(PartBuilder&, glm::vec3, const PartParams&)>
+Build still() {
+  return [](PartBuilder& b, glm::vec3 s, const PartParams& p, float) { F(b, s, p); };
+}
+
+const std::map<std::string, Build, std::less<>>& builders() {
+  static const std::map<std::string, Build, std::less<>> table = {
+      {"roundedBox", still<parts::roundedBox>()},
+      {"counterweight", still<parts::counterweight>()},
+      {"cabFrame", still<parts::cabFrame>()},
+      {"tyre", still<parts::tyre>()},
+      {"rim", still<parts::rim>()},
+      {"sprocket", still<parts::sprocket>()},
+      {"rollerDrum", still<parts::rollerDrum>()},
+      {"track", parts::track},
+      {"trackFrame", still<parts::trackFrame>()},
+      {"lattice", still<parts::lattice>()},
+      {"ladder", still<parts::ladder>()},
+      {"railing", still<parts::railing>()},
+      {"bucket", still<parts::bucket>()},
+      {"forks", still<parts::forks>()},
+      {"lamp", still<parts::lamp>()},
+      {"drum", still<parts::drum>()},
+      {"cutterHead", still<parts::cutterHead>()},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool PartShapes::known(std::string_view shape) { return builders().count(shape) > 0; }
+
+bool PartShapes::phased(std::string_view shape) { return shape == "track"; }
+
+float PartShapes::phase(std::string_view shape, glm::vec3 size, const PartParams& params, float metres) {
+  if (!phased(shape)) return 0.0f;
+  size = glm::abs(size);
+  return metres * static_cast<float>(parts::trackLinks(size, params)) / parts::trackPath(size).length();
+}
+
+float PartShapes::param(const PartParams& params, const char* name, float fallback) {
+  auto it = params.find(name);
+  return it == params.end() ? fallback : it->second;
+}
+
+MeshData PartShapes::build(std::string_view shape, glm::vec3 size, const PartParams& params, float phase) {
+  auto it = builders().find(shape);
+  if (it == builders().end()) return MeshData::primitive("box");
+  PartBuilder b;
+  it->second(b, glm::abs(size), params, phase);
+  return b.finish(size);
+}
+
+}  // namespace hs

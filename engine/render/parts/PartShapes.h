@@ -1,0 +1,44 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/MeshData.h"
+
+namespace hs {
+
+// Named numbers a prefab gives a built part ("radius": 0.1, "treads": 18);
+// each shape reads its own and takes a default for the rest.
+using PartParams = std::map<std::string, float>;
+
+// The machine and site parts built from a few numbers instead of drawn:
+//   roundedBox   radius, segments (1 chamfers the edges)
+//   counterweight  slabs, radius
+//   cabFrame     sill (share of the height under the windows), pillar, radius
+//   tyre         (axis y) treads, rim (share of the diameter), depth
+//   rim          (axis y) bolts, dish
+//   sprocket     (axis y) teeth
+//   track        (loop in y-z) pitch; its links sit `phase` links on along the loop
+//   trackFrame   (y-z) rollers
+//   lattice      (along z) bays, chord
+//   ladder       (along y) rung
+//   railing      (along x) posts
+//   bucket       (open toward +z) teeth, plate
+//   forks        (tines along +z) tines, plate
+//   lamp         (shines toward +z)
+//   drum         (axis z) fins: a mixer drum with its spiral blade
+//   cutterHead   (axis y) picks
+//   rollerDrum   (axis y) bands
+// Like the primitives each fills the unit box and is scaled by its size.
+struct PartShapes {
+  static bool known(std::string_view shape);
+  // Shapes whose links move: their mesh depends on a phase.
+  static bool phased(std::string_view shape);
+  static MeshData build(std::string_view shape, glm::vec3 size, const PartParams& params = {}, float phase = 0.0f);
+  // How many links a phased part's loop has moved on after `metres`.
+  static float phase(std::string_view shape, glm::vec3 size, const PartParams& params, float metres);
+  static float param(const PartParams& params, const char* name, float fallback);
+};
+
+}  // namespace hs

@@ -1,0 +1,223 @@
+#include "engine/render/parts/PartShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/parts/TrackPath.h"
+
+namespace {
+
+using hs::MeshData;
+using hs::PartParams;
+using hs::PartShapes;
+
+struct Bounds {
+  glm::vec3 lo{1e9f}, hi{-1e9f};
+};
+
+Bounds bounds(const MeshData& m) {
+  Bounds b;
+  for (const auto& v : m.vertices) {
+    b.lo = glm::min(b.lo, v.position);
+    b.hi = glm::max(b.hi, v.position);
+  }
+  return b;
+}
+
+// Signed volume (divergence theorem) of the mesh scaled back to metres:
+// positive only when the pieces' triangles face outward.
+float volume(const MeshData& m, glm::vec3 size) {
+  double v = 0;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    glm::vec3 a = m.vertices[m.indices[i]].position * size, b = m.vertices[m.indices[i + 1]].position * size,
+              c = m.vertices[m.indices[i + 2]].position * size;
+    v += glm::dot(a, glm::cross(b, c)) / 6.0;
+  }
+  return static_cast<float>(v);
+}
+
+struct PartCase {
+  const char* shape;
+  glm::vec3 size;
+  float minFill;  // the part's volume at least this share of its box
+  float maxFill;
+  float reach = 0.44f;  // at least this far out on every side (a frame sits inside its track)
+};
+
+class PartShapeFit : public ::testing::TestWithParam<PartCase> {};
+
+// Every part keeps the primitives' contract: inside the unit box, touching
+// it on every side, unit normals, outward-facing, and solid where it claims.
+TEST_P(PartShapeFit, FillsItsBoxFacesOutwardAndHasPlausibleVolume) {
+  const PartCase& c = GetParam();
+  ASSERT_TRUE(PartShapes::known(c.shape));
+  MeshData m = PartShapes::build(c.shape, c.size);
+  ASSERT_FALSE(m.indices.empty());
+  for (std::uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+  for (const auto& v : m.vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
+  Bounds b = bounds(m);
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_GE(b.lo[axis], -0.5f - 0.02f) << c.shape << " axis " << axis;
+    EXPECT_LE(b.hi[axis], 0.5f + 0.02f) << c.shape << " axis " << axis;
+    EXPECT_LT(b.lo[axis], -c.reach) << c.shape << " axis " << axis;
+    EXPECT_GT(b.hi[axis], c.reach) << c.shape << " axis " << axis;
+  }
+  float box = c.size.x * c.size.y * c.size.z;
+  float v = volume(m, c.size);
+  EXPECT_GT(v, c.minFill * box) << c.shape;
+  EXPECT_LT(v, c.maxFill * box) << c.shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, PartShapeFit,
+    ::testing::Values(PartCase{"roundedBox", {2.4f, 1.0f, 3.0f}, 0.85f, 1.0f},
+                      PartCase{"counterweight", {2.6f, 1.0f, 0.5f}, 0.75f, 1.0f},
+                      PartCase{"cabFrame", {1.2f, 1.6f, 1.4f}, 0.3f, 0.8f},
+                      PartCase{"tyre", {1.1f, 0.45f, 1.1f}, 0.25f, 0.75f},
+                      PartCase{"rim", {0.7f, 0.47f, 0.7f}, 0.3f, 0.8f},
+                      PartCase{"sprocket", {0.8f, 0.2f, 0.8f}, 0.3f, 0.8f},
+                      PartCase{"rollerDrum", {1.5f, 2.0f, 1.5f}, 0.6f, 0.8f},
+                      PartCase{"track", {0.6f, 0.8f, 4.0f}, 0.03f, 0.5f},
+                      PartCase{"trackFrame", {0.6f, 0.8f, 4.0f}, 0.05f, 0.6f, 0.38f},
+                      PartCase{"lattice", {1.0f, 1.0f, 8.0f}, 0.02f, 0.3f},
+                      PartCase{"ladder", {0.5f, 3.0f, 0.05f}, 0.05f, 0.6f},
+                      PartCase{"railing", {4.0f, 1.0f, 0.05f}, 0.05f, 0.6f},
+                      PartCase{"bucket", {1.0f, 0.9f, 1.0f}, 0.05f, 0.5f},
+                      PartCase{"forks", {1.0f, 1.2f, 1.3f}, 0.01f, 0.3f},
+                      PartCase{"lamp", {0.3f, 0.2f, 0.15f}, 0.6f, 1.0f},
+                      PartCase{"drum", {2.0f, 2.0f, 3.5f}, 0.3f, 0.75f},
+                      PartCase{"cutterHead", {1.2f, 1.4f, 1.2f}, 0.15f, 0.65f}),
+    [](const auto& info) { return std::string(info.param.shape); });
+
+TEST(PartShapes, AnUnknownShapeIsNotAPartAndBuildsABox) {
+  EXPECT_FALSE(PartShapes::known("box"));
+  EXPECT_FALSE(PartShapes::known("spaceship"));
+  EXPECT_NEAR(volume(PartShapes::build("spaceship", glm::vec3(1.0f)), glm::vec3(1.0f)), 1.0f, 1e-4f);
+}
+
+// A rounded box's corners are cut by its radius: nothing reaches the
+// corner of its box, while the middle of each face still does.
+TEST(PartShapes, ARoundedBoxIsRoundedByItsRadius) {
+  glm::vec3 size(2.0f, 1.0f, 1.0f);
+  MeshData m = PartShapes::build("roundedBox", size, {{"radius", 0.2f}});
+  float nearest = 1e9f;
+  for (const auto& v : m.vertices) nearest = std::min(nearest, glm::length(v.position * size - 0.5f * size));
+  // The corner of a sphere-rounded box lies (sqrt 3 - 1) radii from the box's corner.
+  EXPECT_NEAR(nearest, (std::sqrt(3.0f) - 1.0f) * 0.2f, 0.01f);
+  MeshData sharp = PartShapes::build("roundedBox", size, {{"radius", 0.0f}});
+  EXPECT_NEAR(volume(sharp, size), 2.0f, 1e-4f);
+  EXPECT_LT(volume(m, size), 2.0f);
+}
+
+// The nearest hit of a ray from `from` along `dir` on the mesh scaled to
+// metres (Moller-Trumbore), or a negative distance for none.
+float rayHit(const MeshData& m, glm::vec3 size, glm::vec3 from, glm::vec3 dir) {
+  float best = -1.0f;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    glm::vec3 a = m.vertices[m.indices[i]].position * size, b = m.vertices[m.indices[i + 1]].position * size,
+              c = m.vertices[m.indices[i + 2]].position * size;
+    glm::vec3 e1 = b - a, e2 = c - a, p = glm::cross(dir, e2);
+    float det = glm::dot(e1, p);
+    if (std::abs(det) < 1e-12f) continue;
+    glm::vec3 t = from - a;
+    float u = glm::dot(t, p) / det;
+    if (u < 0.0f || u > 1.0f) continue;
+    glm::vec3 q = glm::cross(t, e1);
+    float v = glm::dot(dir, q) / det;
+    if (v < 0.0f || u + v > 1.0f) continue;
+    float d = glm::dot(e2, q) / det;
+    if (d > 0.0f && (best < 0.0f || d < best)) best = d;
+  }
+  return best;
+}
+
+// Tread: seen from outside, the running face rises and falls round the
+// circumference once per lug, and the rim's hole is open in the middle.
+TEST(PartShapes, ATyreHasItsTreadLugsAndAHoleForTheRim) {
+  glm::vec3 size(1.0f, 0.4f, 1.0f);
+  MeshData m = PartShapes::build("tyre", size, {{"treads", 12}, {"rim", 0.6f}, {"depth", 0.04f}});
+  const int samples = 240;
+  int rises = 0;
+  bool wasHigh = false;
+  for (int i = 0; i <= samples; ++i) {
+    float a = 6.2831853f * static_cast<float>(i) / samples;
+    glm::vec3 out(std::cos(a), 0.0f, std::sin(a));
+    float hit = rayHit(m, size, out * 1.0f + glm::vec3(0, -0.09f, 0), -out);
+    ASSERT_GT(hit, 0.0f);
+    bool high = 1.0f - hit > 0.48f;  // the lugs' faces stand 4 cm over the casing's 0.46 m
+    if (high && !wasHigh && i > 0) ++rises;
+    wasHigh = high;
+  }
+  EXPECT_EQ(rises, 12);
+  EXPECT_LT(rayHit(m, size, {0, 1, 0}, {0, -1, 0}), 0.0f);            // straight down the axis: the hole
+  EXPECT_GT(rayHit(m, size, {0.4f, 1, 0}, {0, -1, 0}), 0.0f);         // through the casing: rubber
+}
+
+// Links lie on the loop, and running the track moves every link along the
+// loop by the distance run: the mesh at a phase is the rest mesh carried
+// along the path.
+TEST(PartShapes, ATracksLinksFollowTheTrackAsItRuns) {
+  glm::vec3 size(0.6f, 0.8f, 4.0f);
+  hs::TrackPath path = hs::TrackPath::fitting(size, 0.065f);
+  MeshData rest = PartShapes::build("track", size, {{"pitch", 0.25f}}, 0.0f);
+  for (const auto& v : rest.vertices) {
+    glm::vec3 p = v.position * size;
+    EXPECT_LT(path.distance({p.y, p.z}), 0.075f);  // plate and grouser about the link's middle
+  }
+  float links = PartShapes::phase("track", size, {{"pitch", 0.25f}}, path.length());
+  EXPECT_NEAR(links, std::round(path.length() / 0.25f), 1e-3f);
+  float pitch = path.length() / links;
+  // Every vertex's spot on the path, carried a quarter link on.
+  MeshData moved = PartShapes::build("track", size, {{"pitch", 0.25f}}, 0.25f);
+  ASSERT_EQ(moved.vertices.size(), rest.vertices.size());
+  // Compare link middles: every 48 vertices (two boxes) are one link.
+  const size_t perLink = 48;
+  for (size_t first = 0; first + perLink <= rest.vertices.size(); first += perLink) {
+    glm::vec3 a(0.0f), b(0.0f);
+    for (size_t i = first; i < first + 24; ++i) {  // the plate's box
+      a += rest.vertices[i].position * size / 24.0f;
+      b += moved.vertices[i].position * size / 24.0f;
+    }
+    int k = static_cast<int>(first / perLink);
+    glm::vec2 expectRest = path.point(pitch * static_cast<float>(k));
+    glm::vec2 expectMoved = path.point(pitch * (static_cast<float>(k) + 0.25f));
+    EXPECT_NEAR(a.y, expectRest.x, 1e-3f);
+    EXPECT_NEAR(a.z, expectRest.y, 1e-3f);
+    EXPECT_NEAR(b.y, expectMoved.x, 1e-3f);
+    EXPECT_NEAR(b.z, expectMoved.y, 1e-3f);
+  }
+  // A whole link on is the same track again.
+  MeshData whole = PartShapes::build("track", size, {{"pitch", 0.25f}}, 1.0f);
+  Bounds r = bounds(rest), w = bounds(whole);
+  EXPECT_NEAR(glm::length(r.lo - w.lo) + glm::length(r.hi - w.hi), 0.0f, 1e-4f);
+}
+
+TEST(TrackPath, RunsTopForwardRoundTheFrontAndBackUnderneath) {
+  hs::TrackPath p{2.0f, 0.5f};
+  EXPECT_NEAR(p.length(), 4.0f + 3.14159265f, 1e-4f);
+  EXPECT_NEAR(p.point(0.0f).x, 0.5f, 1e-5f);
+  EXPECT_NEAR(p.point(0.0f).y, -1.0f, 1e-5f);
+  EXPECT_GT(p.tangent(0.5f).y, 0.99f);                            // the top run goes to +z
+  glm::vec2 front = p.point(2.0f + 3.14159265f * 0.25f);          // half way round the front
+  EXPECT_NEAR(front.y, 1.5f, 1e-4f);
+  EXPECT_LT(p.tangent(3.0f + 3.14159265f * 0.5f).y, -0.99f);      // the bottom run comes back
+  EXPECT_GT(p.outward(3.0f + 3.14159265f * 0.5f).x * -1.0f, 0.99f);  // and faces down
+  for (float s = 0.0f; s < p.length(); s += 0.1f) EXPECT_NEAR(p.distance(p.point(s)), 0.0f, 1e-4f);
+}
+
+// A lattice boom is open: most of a line through its side misses steel,
+// yet its four chords run its whole length.
+TEST(PartShapes, ALatticeBoomHasChordsEndToEndAndBaysBetween) {
+  glm::vec3 size(1.0f, 1.0f, 6.0f);
+  MeshData m = PartShapes::build("lattice", size, {{"bays", 6}});
+  Bounds b = bounds(m);
+  EXPECT_NEAR(b.lo.z, -0.5f, 1e-4f);
+  EXPECT_NEAR(b.hi.z, 0.5f, 1e-4f);
+  float v = volume(m, size);
+  EXPECT_GT(v, 4 * 0.14f * 0.14f * 6.0f * 0.99f);  // at least the chords
+  EXPECT_LT(v, 0.2f * 6.0f);
+  EXPECT_LT(volume(PartShapes::build("lattice", size, {{"bays", 2}}), size), v);  // fewer bays, less lacing
+}
+
+}  // namespace
