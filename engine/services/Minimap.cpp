@@ -28,6 +28,16 @@ void Minimap::SetPlayer(GameObject* target) {
   place();
 }
 
+void Minimap::ClearTarget() {
+  target = nullptr;
+  place();
+}
+
+void Minimap::SetTarget(GameObject* where) {
+  target = where;
+  place();
+}
+
 glm::vec2 Minimap::markerPosition(const glm::vec3& world) const {
   const RectTransform* map = gameObject()->getComponent<RectTransform>();
   glm::vec2 size = map ? map->sizeDelta : glm::vec2(100.0f);
@@ -38,22 +48,29 @@ glm::vec2 Minimap::markerPosition(const glm::vec3& world) const {
 }
 
 void Minimap::place() {
-  RectTransform* marker = playerMarker.get();
+  follow(playerMarker.get(), player.get());
+  follow(targetMarker.get(), target.get());
+}
+
+void Minimap::follow(RectTransform* marker, GameObject* followed) const {
   if (!marker) return;
-  GameObject* target = player.get();
-  bool visible = target && !target->isDestroyed();
+  bool visible = followed && !followed->isDestroyed();
   marker->gameObject()->setActive(visible);
-  if (visible) marker->anchoredPosition = markerPosition(target->transform().position());
+  if (visible) marker->anchoredPosition = markerPosition(followed->transform().position());
 }
 
 namespace {
 const bool registered = describe<Minimap>("Minimap")
                             .field("playerMarker", &Minimap::playerMarker)
                             .field("player", &Minimap::player)
+                            .field("targetMarker", &Minimap::targetMarker)
+                            .field("target", &Minimap::target)
                             .field("worldCenter", &Minimap::worldCenter)
                             .field("worldSize", &Minimap::worldSize)
                             .op("ClearPlayer", &Minimap::ClearPlayer)
                             .op("SetPlayer", &Minimap::SetPlayer)
+                            .op("ClearTarget", &Minimap::ClearTarget)
+                            .op("SetTarget", &Minimap::SetTarget)
                             .done();
 }
 

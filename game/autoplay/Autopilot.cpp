@@ -119,8 +119,8 @@ Autopilot::Outcome Autopilot::drive(const json& step, float dt) {
   const json& path = step["path"];
   if (waypoint_ >= path.size()) return stop ? brake() : Outcome::Done;
   if (recovering(dt)) return Outcome::Running;
-  std::optional<glm::vec3> target = AutoplayWorld::point(path[waypoint_]);
-  hs::GameObject* by = AutoplayWorld::object(step.value("by", "~"));
+  std::optional<glm::vec3> target = SiteView::point(path[waypoint_]);
+  hs::GameObject* by = SiteView::object(step.value("by", "~"));
   if (!target || !by) return Outcome::Running;
   if (waypoint_ == 0 && stepTime_ <= dt + 1e-6f) legFrom_ = v->transform().position();
   glm::vec3 at = by->transform().position();
@@ -171,7 +171,7 @@ void Autopilot::steerTo(hs::VehicleController& v, const glm::vec3& target, float
 
 Autopilot::Outcome Autopilot::face(const json& step) {
   hs::VehicleController* v = hs::VehicleController::active();
-  std::optional<glm::vec3> target = AutoplayWorld::point(step["at"]);
+  std::optional<glm::vec3> target = SiteView::point(step["at"]);
   if (!v || !target) return Outcome::Running;
   float error = AutoplayDriving::headingError(v->transform(), *target, step.value("reverse", false));
   float tol = glm::radians(step.value("tol", 4.0f));
@@ -192,7 +192,7 @@ Autopilot::Outcome Autopilot::brake() {
 }
 
 Autopilot::Outcome Autopilot::joint(const json& step, float dt) {
-  std::optional<float> reading = AutoplayWorld::number(step["read"]);
+  std::optional<float> reading = SiteView::number(step["read"]);
   std::string slider = step["slider"].get<std::string>();
   if (!reading) return Outcome::Running;
   float error = step["to"].get<float>() - *reading;

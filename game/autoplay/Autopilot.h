@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/autoplay/AutoplayInputs.h"
-#include "game/autoplay/AutoplayWorld.h"
+#include "game/mission/SiteView.h"
 
 namespace hs {
 class VehicleController;
@@ -64,7 +64,7 @@ private:
 
   nlohmann::json steps_;
   AutoplayInputs inputs_;
-  AutoplayWorld world_;
+  SiteView world_;
   Report report_;
   size_t index_ = 0;
   bool entered_ = false, gaveUp_ = false;

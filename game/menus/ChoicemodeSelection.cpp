@@ -10,6 +10,8 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EventBinding.h"
 #include "game/menus/RewardedVideoRequest.h"
+#include "game/mission/GamePlayScript.h"
+#include "game/state/BestTimes.h"
 #include "game/state/DatabaseManager.h"
 #include "game/state/SoundManager.h"
 
@@ -74,6 +76,7 @@ void ChoicemodeSelection::CheckMode() {
   if (ModeTitleText) ModeTitleText->text = modeTitle(choiceModeName);
   buildSlots();
   if (SettingsStore::getInt("LevelStars", 0) == 1) showStars();
+  showBestTimes();
   try {
     highlight(levelNo);
   } catch (const std::exception& e) {
@@ -120,6 +123,15 @@ void ChoicemodeSelection::showStars() {
   for (int i = 0; i < totalLevelCount; ++i) showAt(Stars, i, false);
   int starred = totalLevels == 10 ? 10 : totalLevels - 1;
   for (int i = 0; i < starred; ++i) showAt(Stars, i, true);
+}
+
+void ChoicemodeSelection::showBestTimes() {
+  for (size_t i = 0; i < BestTimes.size(); ++i) {
+    hs::Text* text = BestTimes[i].get();
+    if (!text) continue;
+    std::optional<int> best = ::BestTimes::best(choiceModeName, static_cast<int>(i) + 1);
+    text->text = best && static_cast<int>(i) < totalLevelCount ? "Best " + missionClockText(*best) : "";
+  }
 }
 
 // The highest open mode ends up highlighted.

@@ -45,6 +45,8 @@ public:
   Objects Hovers;
   // The grid's heading: the player-facing name of the mode shown.
   hs::Ref<hs::Text> ModeTitleText;
+  // Under each slot: the level's best time, shown once the level was finished.
+  std::vector<hs::Ref<hs::Text>> BestTimes;
 
   int levelNo = 1;
   int totalLevels = 1;
@@ -95,6 +97,7 @@ private:
   void buildSlots();
   hs::EventBinding selectBinding(hs::GameObject& button) const;
   void showStars();
+  void showBestTimes();
   void showOpenModes();
   void highlight(int level);
   void unlockModeOnVideo(const std::string& modeKey, const std::string& levelsKey);

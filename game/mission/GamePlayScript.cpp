@@ -12,6 +12,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/vehicle/DrivingCamera.h"
 #include "game/menus/ChoicemodeSelection.h"
+#include "game/state/BestTimes.h"
 #include "game/state/DatabaseManager.h"
 #include "game/state/SoundManager.h"
 
@@ -148,7 +149,16 @@ void GamePlayScript::ShowGameComplete() {
   invoke("ActiveCompleteImg", 3.0f);
   payReward();
   hs::Analytics::progression(hs::Analytics::ProgressionStatus::Complete, progressionName());
+  if (ChoicemodeSelection::ischoicemode) recordBestTime();
   if (ChoicemodeSelection::ischoicemode) advanceProgress();
+}
+
+// The level grid shows it under the level's slot; a level never started (the
+// J key at the briefing) has no time to show.
+void GamePlayScript::recordBestTime() {
+  if (!GameStart) return;
+  BestTimes::record(ChoicemodeSelection::choiceModeName, DatabaseManager::GetLevelNo(),
+                    static_cast<int>(totalTime - currentTime));
 }
 
 void GamePlayScript::payReward() {

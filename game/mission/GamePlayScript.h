@@ -43,6 +43,8 @@ public:
 
   TextRef TimeText, levelText, CashText, CompleteTimeText, TotalCoinsText, objText;
   TextRef objectsCounter, TotalobjectsCounterText;
+  TextRef StepText;     // the current step of the level's work, one line (MissionSteps)
+  ObjectRef TargetMarker;  // the beacon on the next target
   ObjectRef Controls, TruckControls, CraneControls, LifterControls, DiggerControls, CarControls;
   ObjectRef PendulamCrane, HukSlider;
   ObjectRef CamBtn, CamGlow, CutterBtn, CutterGlow;
@@ -128,6 +130,7 @@ private:
   void freezeVehicle();
   void payReward();
   void advanceProgress();
+  void recordBestTime();
   bool levelReady_ = false;
 };
 

@@ -29,6 +29,8 @@ const bool registered =
         .field("objText", &G::objText)
         .field("objectsCounter", &G::objectsCounter)
         .field("TotalobjectsCounterText", &G::TotalobjectsCounterText)
+        .field("StepText", &G::StepText)
+        .field("TargetMarker", &G::TargetMarker)
         .field("Controls", &G::Controls)
         .field("TruckControls", &G::TruckControls)
         .field("CraneControls", &G::CraneControls)

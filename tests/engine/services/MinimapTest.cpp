@@ -17,10 +17,13 @@ protected:
     EngineFixture::SetUp();
     loadJson("Site", json::parse(R"({"objects": [
       {"name": "Truck", "position": [10, 0, 20]},
+      {"name": "Bay", "position": [-15, 0, 45]},
       {"name": "Map", "components": [
          {"type": "RectTransform", "sizeDelta": [200, 200]},
-         {"type": "Minimap", "playerMarker": "/Map/Marker", "worldCenter": [10, 20], "worldSize": 100}],
-       "children": [{"name": "Marker", "components": [{"type": "RectTransform", "sizeDelta": [16, 16]}]}]}]})"));
+         {"type": "Minimap", "playerMarker": "/Map/Marker", "targetMarker": "/Map/Target",
+          "worldCenter": [10, 20], "worldSize": 100}],
+       "children": [{"name": "Marker", "components": [{"type": "RectTransform", "sizeDelta": [16, 16]}]},
+                    {"name": "Target", "components": [{"type": "RectTransform", "sizeDelta": [16, 16]}]}]}]})"));
     frames(1);
   }
   static Minimap& map() { return *Minimap::main(); }
@@ -54,6 +57,18 @@ TEST_F(MinimapTest, ClearingOrLosingTheObjectHidesTheMarker) {
   destroy(at("/Truck"));
   frames(2);
   EXPECT_FALSE(markerShown());
+}
+
+TEST_F(MinimapTest, TheTargetHasAMarkerOfItsOwn) {
+  map().SetPlayer(at("/Truck"));
+  EXPECT_FALSE(at("/Map/Target")->activeSelf());
+  map().SetTarget(at("/Bay"));
+  ASSERT_TRUE(at("/Map/Target")->activeSelf());
+  EXPECT_EQ(at("/Map/Target")->getComponent<RectTransform>()->anchoredPosition, glm::vec2(-50.0f, -50.0f));
+  EXPECT_EQ(marker(), glm::vec2(0.0f, 0.0f));
+  map().ClearTarget();
+  EXPECT_FALSE(at("/Map/Target")->activeSelf());
+  EXPECT_TRUE(markerShown());
 }
 
 }  // namespace

@@ -244,3 +244,20 @@ TEST_F(LevelSelectionTest, TheLevelCountAndModeIndexFollowTheModeName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelSelectionTest, EachFinishedLevelShowsItsBestTimeUnderItsSlot) {
+  SettingsStore::setInt("T_LevelsFirstMode", 4);
+  SettingsStore::setInt("BestFirstMode1", 125);
+  SettingsStore::setInt("BestFirstMode3", 61);
+  SettingsStore::setInt("BestSecondMode2", 99);  // another mode's time stays with it
+  openGrid();
+  EXPECT_EQ(textAt(slot(1) + "/Best"), "Best 2 : 05");
+  EXPECT_EQ(textAt(slot(2) + "/Best"), "");
+  EXPECT_EQ(textAt(slot(3) + "/Best"), "Best 1 : 01");
+  EXPECT_EQ(textAt(slot(4) + "/Best"), "");
+  EXPECT_TRUE(shown(slot(3) + "/Best"));
+}
+
+}  // namespace

@@ -26,6 +26,30 @@ TEST_F(MissionRewardTest, PaysTwoThousandPlusTheWholeSecondsUsed) {
   EXPECT_FALSE(at("/Canvas/CompleteDialog/Panel/DoubleCoins")->getComponent<hs::Button>()->interactable);
 }
 
+TEST_F(MissionRewardTest, ALevelPlayedFromTheGridKeepsItsBestTime) {
+  struct Case {
+    float timeLeft;
+    bool fromGrid, started;
+    int best;  // -1: none stored
+  };
+  const Case cases[] = {
+      {180.6f, true, true, 119},   // the first finish is the best
+      {250.0f, true, true, 50},    // a quicker one replaces it
+      {100.0f, true, true, 50},    // a slower one does not
+      {290.0f, false, true, 50},   // not from the grid (a demo, a test set-up): not kept
+      {299.0f, true, false, 50},   // the J key at the briefing: nothing played
+  };
+  for (const Case& c : cases) {
+    ChoicemodeSelection::ischoicemode = c.fromGrid;
+    GamePlayScript& g = startMission(3);
+    if (c.started) letIn();
+    GamePlayScript::currentTime = c.timeLeft + 60.0f;  // level 3 has 360 s
+    g.ShowGameComplete();
+    EXPECT_EQ(hs::SettingsStore::getInt("BestFirstMode3", -1), c.best) << c.timeLeft;
+  }
+  EXPECT_FALSE(hs::SettingsStore::typeOf("BestFirstMode1"));
+}
+
 TEST_F(MissionRewardTest, TimeBeyondTheLevelTimeLowersTheReward) {
   GamePlayScript& g = startMission(1);
   g.totalTime = 120.0f;  // a 120 s level, extended once

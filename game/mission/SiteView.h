@@ -11,12 +11,12 @@ class GameObject;
 }
 
 // The site as a player sees it: where things are, how far a joint has turned,
-// what the counters and bars on screen say. The autopilot reads the world only
-// through this, and nothing here writes to it.
+// what the counters and bars on screen say. The mission's step guide and the
+// autopilot read the world through this, and nothing here writes to it.
 //
 // Paths are scene paths ("/Level6/Pipes/Pipe0"), or start with "~" for a part
 // of the machine being driven ("~/Turntable"), or are "~" for the machine itself.
-class AutoplayWorld {
+class SiteView {
 public:
   static hs::GameObject* object(const std::string& path);
   static hs::GameObject* vehicle();

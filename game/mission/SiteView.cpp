@@ -1,4 +1,4 @@
-#include "game/autoplay/AutoplayWorld.h"
+#include "game/mission/SiteView.h"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ float signedDegrees(float d) {
 }
 
 std::optional<std::string> textAt(const std::string& path) {
-  hs::GameObject* o = AutoplayWorld::object(path);
+  hs::GameObject* o = SiteView::object(path);
   hs::Text* t = o ? o->getComponent<hs::Text>() : nullptr;
   if (!t) return std::nullopt;
   return t->text;
@@ -42,7 +42,7 @@ std::optional<json> fieldValue(const std::string& member, const std::string* pat
     const hs::StaticInfo* s = type->staticValue(name);
     return s ? std::optional<json>(s->get()) : std::nullopt;
   }
-  hs::GameObject* o = AutoplayWorld::object(*path);
+  hs::GameObject* o = SiteView::object(*path);
   const hs::FieldInfo* f = type->field(name);
   hs::Component* c = o ? o->getComponent(type->name) : nullptr;
   if (!f || !c) return std::nullopt;
@@ -71,19 +71,19 @@ void collectTexts(const json& c, std::vector<std::string>& out) {
 
 }  // namespace
 
-hs::GameObject* AutoplayWorld::vehicle() {
+hs::GameObject* SiteView::vehicle() {
   hs::VehicleController* v = hs::VehicleController::active();
   return v ? v->gameObject() : nullptr;
 }
 
-hs::GameObject* AutoplayWorld::object(const std::string& path) {
+hs::GameObject* SiteView::object(const std::string& path) {
   if (path.empty() || path[0] != '~') return hs::SceneManager::findByPath(path);
   hs::GameObject* v = vehicle();
   if (!v || path == "~") return v;
   return hs::SceneManager::findByPath(v->path() + path.substr(1));
 }
 
-std::optional<glm::vec3> AutoplayWorld::point(const json& where) {
+std::optional<glm::vec3> SiteView::point(const json& where) {
   if (where.is_string()) {
     hs::GameObject* o = object(where.get<std::string>());
     if (!o) return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<glm::vec3> AutoplayWorld::point(const json& where) {
   return std::nullopt;
 }
 
-std::optional<float> AutoplayWorld::number(const json& r) {
+std::optional<float> SiteView::number(const json& r) {
   if (r.contains("speed")) {
     hs::VehicleController* v = hs::VehicleController::active();
     return v ? std::optional<float>(v->speed()) : std::nullopt;
@@ -119,7 +119,7 @@ std::optional<float> AutoplayWorld::number(const json& r) {
   return std::nullopt;
 }
 
-bool AutoplayWorld::holds(const json& c) const {
+bool SiteView::holds(const json& c) const {
   if (c.contains("all")) {
     for (const json& e : c["all"])
       if (!holds(e)) return false;
@@ -176,7 +176,7 @@ bool AutoplayWorld::holds(const json& c) const {
   return false;
 }
 
-void AutoplayWorld::remember(const json& condition) {
+void SiteView::remember(const json& condition) {
   std::vector<std::string> paths;
   collectTexts(condition, paths);
   for (const std::string& p : paths) seenTexts_[p] = textAt(p).value_or("");

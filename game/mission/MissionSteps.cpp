@@ -1,0 +1,54 @@
+#include "game/mission/MissionSteps.h"
+
+#include "engine/core/Describe.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Minimap.h"
+#include "engine/ui/Text.h"
+#include "game/mission/GamePlayScript.h"
+
+void MissionSteps::start() {
+  current = 0;
+  if (!steps.empty()) view_.remember(steps[0].value("done", hs::Json::object()));
+  show();
+}
+
+void MissionSteps::update() {
+  advance();
+  show();
+}
+
+void MissionSteps::onDisable() { hideMarker(); }
+
+void MissionSteps::advance() {
+  int count = static_cast<int>(steps.size());
+  while (current < count && steps[current].contains("done") && view_.holds(steps[current]["done"])) {
+    if (++current < count) view_.remember(steps[current].value("done", hs::Json::object()));
+  }
+}
+
+void MissionSteps::show() {
+  GamePlayScript* g = GamePlayScript::instance;
+  if (!g) return;
+  bool working = !GamePlayScript::GameComplete && current < static_cast<int>(steps.size());
+  if (g->StepText) g->StepText->text = working ? steps[current].value("text", "") : "";
+  hs::GameObject* target = working ? SiteView::object(steps[current].value("target", "")) : nullptr;
+  if (!target || !target->activeInHierarchy()) return hideMarker();
+  if (g->TargetMarker) {
+    g->TargetMarker->transform().setPosition(target->transform().position());
+    g->TargetMarker->setActive(true);
+  }
+  if (hs::Minimap* map = hs::Minimap::main()) map->SetTarget(target);
+}
+
+void MissionSteps::hideMarker() {
+  GamePlayScript* g = GamePlayScript::instance;
+  if (g && g->TargetMarker) g->TargetMarker->setActive(false);
+  if (hs::Minimap* map = hs::Minimap::main()) map->ClearTarget();
+}
+
+namespace {
+const bool registered = hs::describe<MissionSteps>("MissionSteps")
+                            .field("steps", &MissionSteps::steps)
+                            .field("current", &MissionSteps::current)
+                            .done();
+}

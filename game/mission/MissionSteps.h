@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/mission/SiteView.h"
+
+// The level's work as steps the player does one after another: the HUD's step
+// line (`GamePlayScript.StepText`) says the current one in a short line, and
+// the target marker (`GamePlayScript.TargetMarker`, also on the minimap)
+// stands on its target. A step is done when its condition holds (conditions
+// as SiteView reads them); steps without a target hide the marker.
+//
+// steps: [{"text": "Lift the three pipes onto the rack", "target": PATH, "done": CONDITION}, ...]
+class MissionSteps : public hs::Component {
+public:
+  hs::Json steps = hs::Json::array();
+  int current = 0;  // the step being worked on; steps.size() once all are done
+
+  void start() override;
+  void update() override;
+  void onDisable() override;
+
+private:
+  void advance();
+  void show();
+  void hideMarker();
+
+  SiteView view_;
+};

@@ -1,0 +1,52 @@
+#include "tests/game/mission/MissionFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The mission screen with a small site of its own: a truck, a gate, a bay and
+// a flag that a site task would raise.
+class MissionStepsTest : public MissionFixture {
+protected:
+  void SetUp() override {
+    MissionFixture::SetUp();
+    startMission(1);
+    json steps = json::parse(R"([
+      {"text": "Drive to the gate", "target": "/Gate", "done": {"near": "/Gate", "within": 3, "of": "/Truck"}},
+      {"text": "Back into the bay", "target": "/Bay", "done": {"active": "/Flag"}},
+      {"text": "Wait for the inspector"}])");
+    loadJson("Steps", {{"objects",
+                        {{{"name", "Truck"}, {"position", {0, 0, 0}}},
+                         {{"name", "Gate"}, {"position", {0, 0, 30}}},
+                         {{"name", "Bay"}, {"position", {-12, 0, 40}}},
+                         {{"name", "Flag"}, {"active", false}},
+                         {{"name", "Guide"}, {"components", {{{"type", "MissionSteps"}, {"steps", steps}}}}}}}});
+    frames(1);
+  }
+  static glm::vec3 markerAt() { return at("/TargetMarker")->transform().position(); }
+};
+
+TEST_F(MissionStepsTest, TheStepLineAndTheMarkerFollowTheWork) {
+  EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "Drive to the gate");
+  ASSERT_TRUE(shown("/TargetMarker"));
+  EXPECT_EQ(markerAt(), glm::vec3(0, 0, 30));
+  EXPECT_TRUE(at("/Canvas/HUD/Map/TargetMarker")->activeSelf());
+
+  at("/Truck")->transform().localPosition = {1, 0, 28};
+  frames(1);
+  EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "Back into the bay");
+  EXPECT_EQ(markerAt(), glm::vec3(-12, 0, 40));
+
+  at("/Truck")->transform().localPosition = {0, 0, 0};  // a done step stays done
+  at("/Flag")->setActive(true);
+  frames(1);
+  EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "Wait for the inspector");
+  EXPECT_FALSE(shown("/TargetMarker"));
+  EXPECT_FALSE(at("/Canvas/HUD/Map/TargetMarker")->activeSelf());
+
+  GamePlayScript::GameComplete = true;
+  frames(1);
+  EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "");
+}
+
+}  // namespace
