@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "app/Console.h"
-#include "engine/services/AdCard.h"
-#include "engine/services/Advertisement.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/ads/AdCard.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdNetwork.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/ads/AdMob_GP.h"
 #include "game/ads/Data_GP.h"

@@ -12,13 +12,13 @@
 #include "app/PauseKey.h"
 #include "app/ScreenshotCommand.h"
 #include "engine/core/Engine.h"
+#include "engine/device/AudioDevice.h"
+#include "engine/device/Window.h"
+#include "engine/device/WindowInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/services/Haptics.h"
-#include "engine/render/AudioDevice.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowInput.h"
+#include "engine/services/Haptics.h"
 #include "game/autoplay/AutoplayRun.h"
 
 namespace hs {

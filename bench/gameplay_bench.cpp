@@ -5,15 +5,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/state/RunState.h"
 
 namespace {
 
 void prepare(int level) {
   hs::Log::setEcho(false);
   hs::Engine::get().reset();
-  ChoicemodeSelection::choiceModeName = "FirstMode";
+  RunState::choiceModeName = "FirstMode";
   hs::SettingsStore::setInt("FirstModeC_LevelChoice", level);
 }
 

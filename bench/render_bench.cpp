@@ -12,15 +12,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Window.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/state/RunState.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ Stage& stage() {
 // Level `level` of the first mode with the mission running (dialog closed).
 void playLevel(int level) {
   hs::Engine::get().reset();
-  ChoicemodeSelection::choiceModeName = "FirstMode";
+  RunState::choiceModeName = "FirstMode";
   hs::SettingsStore::setInt("FirstModeC_LevelChoice", level);
   hs::SceneManager::loadScene("GamePlay");
   hs::Engine::get().tick(1.0f / 60.0f);

@@ -7,7 +7,7 @@
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavReader.h"
-#include "engine/data/DataLoader.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -41,7 +41,7 @@ std::string printable(const std::string& name) {
 }
 
 std::shared_ptr<AudioClip> fromWav(const std::string& name) {
-  std::string path = DataLoader::assetsDirectory() + "/sounds/" + name + ".wav";
+  std::string path = Assets::directory() + "/sounds/" + name + ".wav";
   if (!std::filesystem::exists(path)) return nullptr;
   std::string error;
   auto wav = WavReader::readFile(path, error);
@@ -57,10 +57,10 @@ std::shared_ptr<AudioClip> fromWav(const std::string& name) {
 }
 
 std::shared_ptr<AudioClip> fromSynth(const std::string& name) {
-  if (!DataLoader::assetExists(kSynthTable)) return nullptr;
+  if (!Assets::exists(kSynthTable)) return nullptr;
   const Json* table = nullptr;
   try {
-    table = &DataLoader::readAsset(kSynthTable);
+    table = &Assets::read(kSynthTable);
   } catch (const DataError& e) {
     Log::error(std::string("AudioClip ") + name + ": " + e.what());
     return nullptr;
@@ -87,7 +87,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name) {
     return nullptr;
   }
   auto& c = cache();
-  std::string key = DataLoader::assetsDirectory() + "\n" + name;
+  std::string key = Assets::directory() + "\n" + name;
   std::lock_guard lock(c.mutex);
   if (auto it = c.clips.find(key); it != c.clips.end()) return it->second;
   auto clip = fromWav(name);

@@ -39,7 +39,7 @@ std::vector<Scene*> allScenes() {
 
 bool loadNow(const std::string& name, bool additive) {
   auto& s = state();
-  if (!DataLoader::assetExists("scenes/" + name)) {
+  if (!Assets::exists("scenes/" + name)) {
     Log::error("Scene '" + name + "' couldn't be loaded: no such scene");
     return false;
   }
@@ -71,7 +71,7 @@ bool loadNow(const std::string& name, bool additive) {
 bool SceneManager::loadScene(const std::string& name) {
   auto& s = state();
   if (Engine::get().inFrame()) {
-    if (!DataLoader::assetExists("scenes/" + name)) {
+    if (!Assets::exists("scenes/" + name)) {
       Log::error("Scene '" + name + "' couldn't be loaded: no such scene");
       return false;
     }
@@ -172,7 +172,7 @@ GameObject* SceneManager::findWithTag(const std::string& tag) {
   return all.empty() ? nullptr : all.front();
 }
 
-std::string SceneManager::scenesDirectory() { return DataLoader::assetsDirectory() + "/scenes"; }
+std::string SceneManager::scenesDirectory() { return Assets::directory() + "/scenes"; }
 
 GameObject* findObjectByPath(const std::string& path) { return SceneManager::findByPath(path); }
 

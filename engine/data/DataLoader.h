@@ -1,32 +1,17 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
-#include <stdexcept>
 #include <string>
+
+#include "engine/platform/Assets.h"
 
 namespace hs {
 
 class GameObject;
 class Scene;
-using Json = nlohmann::json;
 
-// A rejected data file: which file, where in it, and what is wrong.
-class DataError : public std::runtime_error {
-public:
-  DataError(const std::string& file, const std::string& where, const std::string& what);
-  const std::string file, where, problem;
-};
-
-// Scene, prefab and level files: JSON trees of objects. Asset names are paths
-// under assets/ without the ".json" ending ("scenes/GamePlay", "levels/FirstMode/Level1").
+// Scene, prefab and level files (assets read through Assets): JSON trees of objects.
 class DataLoader {
 public:
-  static std::string assetsDirectory();
-  static void setAssetsDirectory(const std::string& dir);
-  // The parsed file, cached; throws DataError.
-  static const Json& readAsset(const std::string& assetName);
-  static void forgetCache();
-  static bool assetExists(const std::string& assetName);
-
   // Builds a scene file into `scene` and activates it; throws DataError and
   // leaves the scene empty on failure.
   static void loadScene(Scene& scene, const std::string& assetName);

@@ -39,12 +39,12 @@ std::unique_ptr<GameObject> TreeBuilder::buildNode(const Json& node, const std::
     std::string asset = node["prefab"].get<std::string>();
     const Json* doc = nullptr;
     try {
-      doc = &DataLoader::readAsset(asset);
+      doc = &Assets::read(asset);
     } catch (const DataError& e) {
       fail(where + ".prefab", std::string("cannot use prefab: ") + e.what());
     }
     if (!doc->contains("root")) fail(where + ".prefab", "prefab " + asset + " has no \"root\"");
-    TreeBuilder inner(DataLoader::assetsDirectory() + "/" + asset + ".json", true);
+    TreeBuilder inner(Assets::directory() + "/" + asset + ".json", true);
     object = inner.buildNode((*doc)["root"], "root");
     // The prefab's own references stay relative to its root.
     for (auto& p : inner.pending_) pending_.push_back(std::move(p));

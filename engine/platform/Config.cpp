@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/data/DataLoader.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -24,7 +24,7 @@ State& state() {
 bool Config::load(const std::string& configName) {
   state().name = configName;
   try {
-    const Json& doc = DataLoader::readAsset("config/" + configName);
+    const Json& doc = Assets::read("config/" + configName);
     if (!doc.is_object()) throw DataError("config/" + configName, "", "a configuration is an object of values");
     for (auto it = doc.begin(); it != doc.end(); ++it)
       if (it.key() != "comment") state().values[it.key()] = it.value();

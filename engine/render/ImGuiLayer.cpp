@@ -4,7 +4,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
-#include "engine/render/Window.h"
+#include "engine/device/Window.h"
 
 namespace hs {
 

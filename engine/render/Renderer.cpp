@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/device/Window.h"
 #include "engine/platform/Application.h"
-#include "engine/render/Window.h"
 
 namespace hs {
 

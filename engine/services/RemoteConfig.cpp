@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
-#include "engine/data/DataLoader.h"
 #include "engine/net/HttpDownload.h"
 #include "engine/net/UrlForLog.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 
@@ -92,7 +92,7 @@ void writeCache(const json& values) {
 std::string addressOf(const std::string& configured) {
   if (configured.empty() || configured.find("://") != std::string::npos || configured.rfind("file:", 0) == 0)
     return configured;
-  return "file://" + DataLoader::assetsDirectory() + "/" + configured;
+  return "file://" + Assets::directory() + "/" + configured;
 }
 
 void ensureHook() {

@@ -1,11 +1,11 @@
 #include "game/ads/AdMob_GP.h"
 
+#include "engine/ads/MobileAds.h"
 #include "engine/core/Describe.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
-#include "engine/services/MobileAds.h"
 #include "game/ads/AdsIds_GP.h"
 #include "game/ads/Data_GP.h"
 

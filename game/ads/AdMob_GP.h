@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/AdRequest.h"
+#include "engine/ads/AdSize.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/InterstitialAd.h"
+#include "engine/ads/RewardedAd.h"
 #include "engine/core/Component.h"
-#include "engine/services/AdRequest.h"
-#include "engine/services/AdSize.h"
-#include "engine/services/BannerView.h"
-#include "engine/services/InterstitialAd.h"
-#include "engine/services/RewardedAd.h"
 #include "game/ads/BannerOptions.h"
 
 // The first ad network as the game uses it: initialises the network, keeps at

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/ads/Advertisement.h"
 #include "engine/core/Describe.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
-#include "engine/services/Advertisement.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/ads/AdMob_GP.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/ads/Advertisement.h"
 #include "engine/core/Describe.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/services/Advertisement.h"
 #include "game/ads/AdMob_GP.h"
 #include "game/ads/AdsIds_GP.h"
 #include "game/ads/CheckInternetPing_GP.h"

@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "engine/ads/Advertisement.h"
 #include "engine/core/Describe.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
-#include "engine/services/Advertisement.h"
 #include "game/ads/AdMob_GP.h"
 #include "game/ads/AdsIds_GP.h"
 #include "game/ads/Data_GP.h"

@@ -11,11 +11,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/mission/ObjectiveTable.h"
+#include "game/state/RunState.h"
 
 // The mode and level selection screen: the mode panel with its locks, and the
 // level grid built from the saved progress (locks, the watch-a-video badge,
-// stars, the highlight and the typed-out description). Its process-wide values
-// are the run state that the mission reads after the selection scene is gone.
+// stars, the highlight and the typed-out description). It sets the run state;
+// the names below are that state's, under this screen's name.
 class ChoicemodeSelection : public hs::Component {
 public:
   using ObjectRef = hs::Ref<hs::GameObject>;
@@ -23,12 +24,10 @@ public:
   static constexpr int slotCount = 15;
 
   static inline ChoicemodeSelection* instance = nullptr;
-  static inline std::string choiceModeName = "FirstMode";
-  static inline bool ischoicemode = false;
-  static inline int modenum = 0;
-  // The current mode's level count; kept process-wide so that the mission can
-  // read it once the selection scene has been unloaded.
-  static inline int totalLevelCount = 0;
+  static inline std::string& choiceModeName = RunState::choiceModeName;
+  static inline bool& ischoicemode = RunState::ischoicemode;
+  static inline int& modenum = RunState::modenum;
+  static inline int& totalLevelCount = RunState::totalLevelCount;
 
   ObjectRef ChoiceModeSelection, ChoiceLevels, loading, loadingonBack, CustomInter;
   Objects LevelObject;

@@ -9,8 +9,8 @@
 #include "engine/anim/MeshRenderer.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Time.h"
-#include "engine/data/DataLoader.h"
 #include "engine/data/PrefabRef.h"
+#include "engine/platform/Assets.h"
 #include "game/menus/GaragePlaceholder.h"
 #include "game/menus/ProController.h"
 
@@ -68,7 +68,7 @@ void fitOnStand(hs::GameObject& model, hs::GameObject& turntable, float fitSize)
 
 hs::GameObject* fromPrefab(hs::GameObject& turntable, const std::string& kindName, bool pro) {
   std::string asset = "prefabs/vehicles/" + kindName;
-  if (!hs::DataLoader::assetExists(asset)) return nullptr;
+  if (!hs::Assets::exists(asset)) return nullptr;
   hs::GameObject* root = hs::PrefabRef{asset}.instantiate(&turntable);
   if (!root) return nullptr;
   keepOnlyMeshes(*root);

@@ -1,11 +1,11 @@
 #include "game/mission/ActiveStation.h"
 
 #include "engine/core/Describe.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/RunState.h"
 
 void ActiveStation::start() {
-  if (ChoicemodeSelection::choiceModeName != modeName) return;
+  if (RunState::choiceModeName != modeName) return;
   level = DatabaseManager::GetLevelNo();
   if (level >= levelnum && obj) obj->setActive(isActive);
 }

@@ -5,15 +5,15 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/vehicle/DrivingCamera.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/state/BestTimes.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/RunState.h"
 #include "game/state/SoundManager.h"
 
 using hs::SettingsStore;
@@ -25,7 +25,7 @@ std::string missionClockText(float seconds) {
 }
 
 std::string GamePlayScript::progressionName() {
-  return ChoicemodeSelection::choiceModeName + "Level " + std::to_string(DatabaseManager::GetLevelNo());
+  return RunState::choiceModeName + "Level " + std::to_string(DatabaseManager::GetLevelNo());
 }
 
 void GamePlayScript::awake() {
@@ -62,7 +62,7 @@ void GamePlayScript::start() {
   setText(levelText, "Level" + std::to_string(n));
   if (n < 1 || n > static_cast<int>(LevelTime.size())) {
     // Without a time for the level there is no mission to run; the clock stays stopped.
-    hs::Log::error("Level " + std::to_string(n) + " of " + ChoicemodeSelection::choiceModeName +
+    hs::Log::error("Level " + std::to_string(n) + " of " + RunState::choiceModeName +
                    " has no level time; the mission is not started");
     levelReady_ = false;
     return;
@@ -149,15 +149,15 @@ void GamePlayScript::ShowGameComplete() {
   invoke("ActiveCompleteImg", 3.0f);
   payReward();
   hs::Analytics::progression(hs::Analytics::ProgressionStatus::Complete, progressionName());
-  if (ChoicemodeSelection::ischoicemode) recordBestTime();
-  if (ChoicemodeSelection::ischoicemode) advanceProgress();
+  if (RunState::ischoicemode) recordBestTime();
+  if (RunState::ischoicemode) advanceProgress();
 }
 
 // The level grid shows it under the level's slot; a level never started (the
 // J key at the briefing) has no time to show.
 void GamePlayScript::recordBestTime() {
   if (!GameStart) return;
-  BestTimes::record(ChoicemodeSelection::choiceModeName, DatabaseManager::GetLevelNo(),
+  BestTimes::record(RunState::choiceModeName, DatabaseManager::GetLevelNo(),
                     static_cast<int>(totalTime - currentTime));
 }
 
@@ -171,13 +171,13 @@ void GamePlayScript::payReward() {
 }
 
 void GamePlayScript::advanceProgress() {
-  const std::string& mode = ChoicemodeSelection::choiceModeName;
+  const std::string& mode = RunState::choiceModeName;
   totalLevels = SettingsStore::getInt("T_Levels" + mode, 1);
   currentLevel = DatabaseManager::GetLevelNo();
   if (currentLevel != totalLevels) return;
   if (mode == "FirstMode" && totalLevels == 10) SettingsStore::setInt("SecondModeUnlcoked", 1);
   if (mode == "SecondMode" && totalLevels == 10) SettingsStore::setInt("ThirdModeUnlcoked", 1);
-  if (currentLevel != ChoicemodeSelection::totalLevelCount) {
+  if (currentLevel != RunState::totalLevelCount) {
     totalLevels += 1;
     SettingsStore::setInt("T_Levels" + mode, totalLevels);
   }

@@ -4,10 +4,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/state/DatabaseManager.h"
 #include "game/state/PrefsManger.h"
+#include "game/state/RunState.h"
 #include "game/state/SoundManager.h"
 
 using hs::SettingsStore;
@@ -55,7 +55,7 @@ void GamePlayScript::DoubleCashReward() {
 }
 
 void GamePlayScript::SkipLevelOnVideo() {
-  const std::string key = "T_Levels" + ChoicemodeSelection::choiceModeName;
+  const std::string key = "T_Levels" + RunState::choiceModeName;
   totalLevels = SettingsStore::getInt(key, 1);
   int n = DatabaseManager::GetLevelNo();
   currentLevel = n;
@@ -81,15 +81,15 @@ hs::Routine GamePlayScript::LoadNextScene(std::string levelName) {
 void GamePlayScript::NextClicked() {
   int n = DatabaseManager::GetLevelNo() + 1;
   currentLevel = n;
-  DatabaseManager::SetLevelNo(n, ChoicemodeSelection::choiceModeName);
-  if (ChoicemodeSelection::choiceModeName == "ThirdMode" && totalLevels == 10) {
-    ChoicemodeSelection::ischoicemode = false;
+  DatabaseManager::SetLevelNo(n, RunState::choiceModeName);
+  if (RunState::choiceModeName == "ThirdMode" && totalLevels == 10) {
+    RunState::ischoicemode = false;
     startRoutine(LoadNextScene("MainMenu"));
-  } else if (n > ChoicemodeSelection::totalLevelCount) {
-    ChoicemodeSelection::ischoicemode = false;
+  } else if (n > RunState::totalLevelCount) {
+    RunState::ischoicemode = false;
     startRoutine(LoadNextScene("LevelSelection"));
   } else {
-    ChoicemodeSelection::ischoicemode = true;
+    RunState::ischoicemode = true;
     startRoutine(LoadNextScene("GamePlay"));
   }
 }
@@ -102,7 +102,7 @@ void GamePlayScript::RestartClicked() {
 void GamePlayScript::HomeClicked() {
   hs::Time::setTimeScale(1.0f);
   startRoutine(LoadNextScene("MainMenu"));
-  ChoicemodeSelection::ischoicemode = false;
+  RunState::ischoicemode = false;
 }
 
 void GamePlayScript::pausebuttonclicked() {

@@ -2,11 +2,11 @@
 
 #include "engine/core/Describe.h"
 #include "engine/platform/Log.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/RunState.h"
 
 const std::vector<hs::PrefabRef>* LevelsHandlerScript::listForMode() const {
-  const std::string& mode = ChoicemodeSelection::choiceModeName;
+  const std::string& mode = RunState::choiceModeName;
   if (mode == "FirstMode") return &rigTransport;
   if (mode == "SecondMode") return &TrackConstruction;
   if (mode == "ThirdMode") return &TunnelStation;
@@ -19,7 +19,7 @@ void LevelsHandlerScript::awake() {
   if (!list) return;
   if (currentLevel < 1 || currentLevel > static_cast<int>(list->size())) {
     hs::Log::error("No level template for level " + std::to_string(currentLevel) + " of " +
-                   ChoicemodeSelection::choiceModeName);
+                   RunState::choiceModeName);
     return;
   }
   _Level = (*list)[currentLevel - 1].instantiate();

@@ -2,8 +2,8 @@
 
 #include "engine/core/Describe.h"
 #include "engine/platform/Log.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/RunState.h"
 
 void ObjectivePanelScript::awake() { instance = this; }
 
@@ -13,10 +13,10 @@ void ObjectivePanelScript::onDestroy() {
 
 void ObjectivePanelScript::start() {
   curentLevel = DatabaseManager::GetLevelNo();
-  const std::string* text = _objectives.text(ChoicemodeSelection::modenum, curentLevel - 1);
+  const std::string* text = _objectives.text(RunState::modenum, curentLevel - 1);
   if (!text) {
     hs::Log::error("No objective for level " + std::to_string(curentLevel) + " of mode " +
-                   std::to_string(ChoicemodeSelection::modenum));
+                   std::to_string(RunState::modenum));
     return;
   }
   story = *text;
@@ -55,11 +55,11 @@ void ObjectivePanelScript::showAtOnce(const std::string* text, const std::string
 }
 
 void ObjectivePanelScript::ShowObjectiveText(int no) {
-  showAtOnce(_objectives.text(ChoicemodeSelection::modenum, no), std::to_string(no));
+  showAtOnce(_objectives.text(RunState::modenum, no), std::to_string(no));
 }
 
 void ObjectivePanelScript::ShowObjectiveTextSecond(int) {
-  showAtOnce(_objectives.text(ChoicemodeSelection::modenum, curentLevel - 1), "for level " + std::to_string(curentLevel));
+  showAtOnce(_objectives.text(RunState::modenum, curentLevel - 1), "for level " + std::to_string(curentLevel));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/mission/ObjectiveTable.h"
 
-#include "engine/data/DataLoader.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 
 const std::string* ObjectiveTable::text(int mode, int index) const {
@@ -14,7 +14,7 @@ ObjectiveTable ObjectiveTable::load(const std::string& assetName) {
   ObjectiveTable table;
   table.asset = assetName;
   try {
-    const hs::Json& doc = hs::DataLoader::readAsset(assetName);
+    const hs::Json& doc = hs::Assets::read(assetName);
     for (const auto& mode : doc.at("Objectives")) {
       ObjTextsClass entry;
       entry.modeName = mode.at("modeName").get<std::string>();

@@ -3,7 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/platform/Log.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using M = ObjectsManager;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using M = ObjectsManagerforkLifter;

@@ -3,7 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/platform/Log.h"
 #include "game/mission/ObjectivePanelScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using M = VehicleManagerScript;

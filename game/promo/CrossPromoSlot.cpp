@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "engine/data/DataLoader.h"
 #include "engine/net/UrlResolve.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SpriteRegistry.h"
@@ -19,7 +19,7 @@ std::mt19937& randomEngine() {
 
 // The folder the shipped assets are in, as the base of relative addresses.
 std::string assetsBaseUrl() {
-  std::string dir = hs::DataLoader::assetsDirectory();
+  std::string dir = hs::Assets::directory();
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   return hs::fileUrlForPath(dir) + "/";
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Effects.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using A = AreaScript;

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/machines/MoveToPoint.h"
 #include "game/mission/ObjectsManager.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using C = CageWallScript;

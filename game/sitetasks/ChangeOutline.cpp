@@ -5,7 +5,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using C = ChangeOutline;

@@ -4,7 +4,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered = hs::describe<CheckPlayer>("CheckPlayer").done();

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/mission/ObjectsManagerforkLifter.h"
+#include "game/mission/SiteRules.h"
 #include "game/sitetasks/ChangeOutline.h"
-#include "game/sitetasks/SiteRules.h"
 
 namespace {
 using C = CrateScript;

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/machines/RoadRollerScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered = hs::describe<DescreaseSand>("DescreaseSand").done();

@@ -4,7 +4,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using E = EnableAndDisableEffect;

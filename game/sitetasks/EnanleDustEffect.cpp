@@ -1,7 +1,7 @@
 #include "game/sitetasks/EnanleDustEffect.h"
 
 #include "engine/core/Describe.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered =

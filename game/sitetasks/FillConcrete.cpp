@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/DrivingCamera.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using F = FillConcrete;

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/machines/SliderHandler.h"
 #include "game/mission/ObjectsManagerforkLifter.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered = hs::describe<FixBox>("FixBox").done();

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/mission/SiteRules.h"
 #include "game/sitetasks/MaterialPickPoint.h"
-#include "game/sitetasks/SiteRules.h"
 
 namespace {
 using W = IncreaseNewWall;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "game/menus/ProSelectionFinalizer1.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using F = MachineFitting;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered = hs::describe<MakeChild>("MakeChild").field("isSetPosition", &MakeChild::isSetPosition).done();

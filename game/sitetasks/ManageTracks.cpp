@@ -3,7 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/physics/Collider.h"
 #include "game/machines/SlabeManger.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered =

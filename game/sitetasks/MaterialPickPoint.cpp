@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered = hs::describe<MaterialPickPoint>("MaterialPickPoint").done();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "game/machines/ConcreateMachineController.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using P = PavingUnit;

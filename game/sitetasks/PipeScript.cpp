@@ -6,7 +6,7 @@
 #include "game/machines/SliderHandler.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/mission/ObjectsManager.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 #include "game/state/SoundManager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/services/Effects.h"
 #include "engine/services/Haptics.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 #include "game/sitetasks/StonesDestroy.h"
 #include "game/state/SoundManager.h"
 

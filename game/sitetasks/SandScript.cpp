@@ -7,7 +7,7 @@
 #include "game/machines/SliderHandler.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/mission/ObjectivePanelScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using S = SandScript;

@@ -4,7 +4,7 @@
 #include "engine/core/Describe.h"
 #include "game/machines/SliderHandler.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using P = SteelBarPickPoint;

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/mission/ObjectsManager.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 #include "game/sitetasks/SteelBarPlacement.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/mission/SiteRules.h"
 #include "game/sitetasks/RotateCutter.h"
-#include "game/sitetasks/SiteRules.h"
 
 namespace {
 using S = StonesDestroy;

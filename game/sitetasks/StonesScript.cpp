@@ -3,7 +3,7 @@
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "game/mission/GamePlayScript.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 using S = StonesScript;

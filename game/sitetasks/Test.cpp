@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/data/DataLoader.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered = hs::describe<Test>("Test").field("Spline", &Test::Spline).done();

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/services/Spline.h"
+#include "engine/spline/Spline.h"
 
 // Spline set-up: splits `Spline` at its middle when the level is created —
 // the spline keeps the points of its first half, a copy of it (beside it,

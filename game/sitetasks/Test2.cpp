@@ -1,7 +1,7 @@
 #include "game/sitetasks/Test2.h"
 
 #include "engine/core/Describe.h"
-#include "game/sitetasks/SiteRules.h"
+#include "game/mission/SiteRules.h"
 
 namespace {
 const bool registered = hs::describe<Test2>("Test2")

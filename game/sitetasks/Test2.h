@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/services/SplineFollower.h"
-#include "engine/services/SplineReparam.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplineReparam.h"
 
 // Spline set-up: starts the follower 3.4 seconds' worth of its speed along
 // the spline (by arc length) when the level is created.

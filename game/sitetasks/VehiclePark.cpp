@@ -7,8 +7,8 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/mission/ObjectivePanelScript.h"
+#include "game/mission/SiteRules.h"
 #include "game/mission/VehicleManagerScript.h"
-#include "game/sitetasks/SiteRules.h"
 
 namespace {
 using V = VehiclePark;

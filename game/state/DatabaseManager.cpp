@@ -1,7 +1,7 @@
 #include "game/state/DatabaseManager.h"
 
 #include "engine/store/SettingsStore.h"
-#include "game/menus/ChoicemodeSelection.h"
+#include "game/state/RunState.h"
 
 using hs::SettingsStore;
 
@@ -16,4 +16,4 @@ void DatabaseManager::DeductCash(int newCash) { SettingsStore::setInt(cashPref, 
 
 void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) { SettingsStore::setInt(mode + _levelPref, _levelNo); }
 
-int DatabaseManager::GetLevelNo() { return SettingsStore::getInt(ChoicemodeSelection::choiceModeName + _levelPref, 0); }
+int DatabaseManager::GetLevelNo() { return SettingsStore::getInt(RunState::choiceModeName + _levelPref, 0); }

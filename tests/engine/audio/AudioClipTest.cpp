@@ -53,7 +53,7 @@ class AudioClipTest : public ::testing::Test {
   // A new table in place of the old one: both caches forget what they read.
   void writeTable(const json& table) {
     assets.write("sounds/clips.json", table.dump());
-    DataLoader::forgetCache();
+    Assets::forgetCache();
     AudioClip::forgetCache();
   }
   // Synthesizes one entry through the real loading path.
@@ -238,7 +238,7 @@ TEST(ClipSynthTest, NoteNames) {
 
 TEST(GameClipsTest, EveryClipTheGameUsesIsInTheTableAndSoundsPlausible) {
   Log::setEcho(false);
-  const auto& table = DataLoader::readAsset("sounds/clips");
+  const auto& table = Assets::read("sounds/clips");
   struct Expect {
     const char* name;
     float minSeconds, maxSeconds;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/data/DataLoader.h"
+#include "engine/platform/Assets.h"
 
 namespace hs::test {
 
@@ -13,16 +13,16 @@ namespace hs::test {
 // restored when it goes out of scope.
 class TempAssets {
  public:
-  TempAssets() : previous_(DataLoader::assetsDirectory()) {
+  TempAssets() : previous_(Assets::directory()) {
     static int counter = 0;
     dir_ = std::filesystem::temp_directory_path() /
            ("hs-audio-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "sounds");
-    DataLoader::setAssetsDirectory(dir_.string());
+    Assets::setDirectory(dir_.string());
   }
   ~TempAssets() {
-    DataLoader::setAssetsDirectory(previous_);
+    Assets::setDirectory(previous_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

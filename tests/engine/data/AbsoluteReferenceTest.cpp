@@ -25,11 +25,11 @@ class AbsoluteReferenceTest : public EngineFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previous_ = DataLoader::assetsDirectory();
+    previous_ = Assets::directory();
     dir_ = std::filesystem::temp_directory_path() / ("hs-refs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "prefabs");
     std::filesystem::create_directories(dir_ / "levels");
-    DataLoader::setAssetsDirectory(dir_.string());
+    Assets::setDirectory(dir_.string());
     // The sign points at its level's gate by an absolute path, at a part of
     // itself relatively, and at an object of the loaded scene.
     write("prefabs/Sign", {{"root",
@@ -50,7 +50,7 @@ protected:
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    DataLoader::setAssetsDirectory(previous_);
+    Assets::setDirectory(previous_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

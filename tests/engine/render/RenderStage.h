@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/device/Window.h"
+#include "engine/device/WindowInput.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/render/WindowInput.h"
 #include "engine/ui/Rect.h"
 
 namespace hs::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/services/MobileAds.h"
+#include "engine/ads/MobileAds.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/MissionBanner_GP.h"
 #include "tests/game/ads/AdsFixture.h"

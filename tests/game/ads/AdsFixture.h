@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
+#include "engine/ads/AdCard.h"
+#include "engine/ads/Advertisement.h"
+#include "engine/ads/LocalAdNetwork.h"
+#include "engine/ads/MobileAds.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
-#include "engine/services/AdCard.h"
-#include "engine/services/Advertisement.h"
-#include "engine/services/LocalAdNetwork.h"
-#include "engine/services/MobileAds.h"
 #include "engine/services/Ping.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/ads/AdMob_GP.h"

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/MeshRenderer.h"
-#include "engine/data/DataLoader.h"
+#include "engine/platform/Assets.h"
 #include "game/menus/GarageStand.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunGame.h"
@@ -21,7 +21,7 @@ class GarageStandTest : public hs::test::EngineFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    saved_ = hs::DataLoader::assetsDirectory();
+    saved_ = hs::Assets::directory();
     dir_ = hs::test::freshDataFolder("garage-assets");
     fs::create_directories(dir_ + "/prefabs/vehicles");
     std::ofstream(dir_ + "/prefabs/vehicles/Digger.json") << R"({"root": {"name": "Digger",
@@ -30,8 +30,8 @@ protected:
         {"name": "Standard", "position": [0, 0.5, 0], "mesh": {"shape": "box", "size": [2, 1, 4]},
          "components": [{"type": "AudioSource"}]},
         {"name": "Pro", "position": [0, 0.5, 0], "mesh": {"shape": "box", "size": [2, 1, 4], "color": [1, 0, 0, 1]}}]}})";
-    hs::DataLoader::setAssetsDirectory(dir_);
-    hs::DataLoader::forgetCache();
+    hs::Assets::setDirectory(dir_);
+    hs::Assets::forgetCache();
     loadJson("Garage", json::parse(R"({"objects": [{"name": "Stand",
       "components": [{"type": "GarageStand", "holders": ["/Stand/Digger", "/Stand/Crane"], "fitSize": 5.5}],
       "children": [{"name": "Digger", "active": false}, {"name": "Crane", "active": false}]}]})"));
@@ -39,8 +39,8 @@ protected:
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    hs::DataLoader::setAssetsDirectory(saved_);
-    hs::DataLoader::forgetCache();
+    hs::Assets::setDirectory(saved_);
+    hs::Assets::forgetCache();
     fs::remove_all(dir_);
   }
   static hs::GameObject& turntable(const std::string& holder, bool pro) {

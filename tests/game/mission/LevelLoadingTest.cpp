@@ -68,7 +68,7 @@ TEST_F(LevelLoadingTest, EveryLevelOfEveryModeHasATemplateAndAnObjective) {
   const char* modes[] = {"FirstMode", "SecondMode", "ThirdMode"};
   for (int m = 0; m < 3; ++m)
     for (int n = 1; n <= 10; ++n) {
-      EXPECT_TRUE(hs::DataLoader::assetExists(std::string("levels/") + modes[m] + "/Level" + std::to_string(n)));
+      EXPECT_TRUE(hs::Assets::exists(std::string("levels/") + modes[m] + "/Level" + std::to_string(n)));
       ASSERT_NE(table.text(m, n - 1), nullptr) << modes[m] << n;
       EXPECT_FALSE(table.text(m, n - 1)->empty());
     }

@@ -1,6 +1,6 @@
 #include "engine/anim/MeshRenderer.h"
-#include "engine/services/Spline.h"
-#include "engine/services/SplineFollower.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineFollower.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/sitetasks/Test.h"
 #include "tests/game/sitetasks/SiteFixture.h"

@@ -1,0 +1,46 @@
+#include "engine/device/GamepadSliders.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
+
+namespace hs {
+namespace {
+
+std::vector<Slider*> leadingSliders() {
+  std::vector<Slider*> out;
+  for (Canvas* canvas : UiLayout::canvasesInDrawOrder())
+    for (GameObject* o : UiLayout::drawOrder(*canvas))
+      for (Slider* s : o->getComponents<Slider>())
+        if (s->isActiveAndEnabled() && s->interactable && out.size() < 2) out.push_back(s);
+  return out;
+}
+
+}  // namespace
+
+float GamepadSliders::valueFor(const Slider& s, float stick) {
+  if (s.minValue < 0.0f && s.maxValue > 0.0f) return stick >= 0.0f ? stick * s.maxValue : -stick * s.minValue;
+  return s.minValue + (stick + 1.0f) * 0.5f * (s.maxValue - s.minValue);
+}
+
+void GamepadSliders::update(glm::vec2 stick) {
+  float axes[2] = {stick.y, stick.x};
+  std::vector<Slider*> sliders;
+  bool looked = false;
+  for (int i = 0; i < 2; ++i) {
+    if (axes[i] == 0.0f) {
+      if (Slider* s = held_[i].get()) s->release();
+      held_[i] = nullptr;
+      continue;
+    }
+    if (!held_[i]) {
+      if (!looked) sliders = leadingSliders(), looked = true;
+      if (static_cast<int>(sliders.size()) > i) held_[i] = sliders[i];
+    }
+    if (Slider* s = held_[i].get()) s->moveAsPlayer(valueFor(*s, axes[i]));
+  }
+}
+
+}  // namespace hs

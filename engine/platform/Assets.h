@@ -1,0 +1,26 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/platform/DataError.h"
+
+namespace hs {
+
+using Json = nlohmann::json;
+
+// The game's read-only data files under the assets directory. Asset names are
+// paths under it without the ".json" ending ("scenes/GamePlay", "config/development").
+class Assets {
+public:
+  static std::string directory();
+  // Points every later read at another directory (tests, an installed game).
+  static void setDirectory(const std::string& dir);
+  // The parsed file, cached; throws DataError.
+  static const Json& read(const std::string& assetName);
+  static void forgetCache();
+  static bool exists(const std::string& assetName);
+  // The file an asset name stands for, for messages.
+  static std::string fileOf(const std::string& assetName);
+};
+
+}  // namespace hs

@@ -1,1 +1,0 @@
-// Keeps the object library non-empty while its folder has no sources yet.
