@@ -6,14 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/DataLoader.h"
+#include "engine/platform/Assets.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/Autopilot.h"
-#include "game/menus/ChoicemodeSelection.h"
 #include "game/menus/ProController.h"
 #include "game/menus/VehicleSelectionScript.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/state/RunState.h"
 
 using nlohmann::json;
 
@@ -44,7 +44,7 @@ AutoplayRun::AutoplayRun(AutoplayOptions options, Report report)
 AutoplayRun::~AutoplayRun() = default;
 
 std::string AutoplayRun::planPath(const std::string& mode, int level) {
-  return hs::DataLoader::assetsDirectory() + "/autoplay/" + mode + "/Level" + std::to_string(level) + ".json";
+  return hs::Assets::directory() + "/autoplay/" + mode + "/Level" + std::to_string(level) + ".json";
 }
 
 bool AutoplayRun::begin() {
@@ -74,10 +74,10 @@ bool AutoplayRun::begin() {
 
 // As the level grid and the garage leave it, and as a save that owns the pro machine.
 void AutoplayRun::setUpRunState(const json& plan) {
-  ChoicemodeSelection::choiceModeName = options_.mode;
-  ChoicemodeSelection::modenum = modeNumber(options_.mode);
-  ChoicemodeSelection::ischoicemode = false;  // a demo does not advance the player's progress
-  ChoicemodeSelection::totalLevelCount = 10;
+  RunState::choiceModeName = options_.mode;
+  RunState::modenum = modeNumber(options_.mode);
+  RunState::ischoicemode = false;  // a demo does not advance the player's progress
+  RunState::totalLevelCount = 10;
   hs::SettingsStore::setInt(options_.mode + "C_LevelChoice", options_.level);
   int vehicle = ProController::vehicleTypeNumber(plan.value("vehicle", ""));
   VehicleSelectionScript::isProVehicle = options_.pro && vehicle >= 0;
