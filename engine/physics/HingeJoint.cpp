@@ -89,6 +89,12 @@ void HingeJoint::connect() {
   applySettings();
 }
 
+void HingeJoint::wakeIfDragged() {
+  if (!constraint_ || !(bodyA_->placedInStep || (bodyB_ && bodyB_->placedInStep))) return;
+  if (!bodyA_->kinematic) bodyA_->body->activate(true);
+  if (bodyB_ && !bodyB_->kinematic) bodyB_->body->activate(true);
+}
+
 void HingeJoint::applySettings() {
   if (!constraint_) return;
   if (useLimits_) constraint_->setLimit(glm::radians(minLimit_), glm::radians(maxLimit_));

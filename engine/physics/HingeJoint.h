@@ -46,6 +46,9 @@ public:
   void dropIfUsing(const BodyRecord* record);
   void dropConstraint();
   void connect();
+  // A body that a transform moved drags the other along: Bullet keeps a
+  // kinematic body out of islands, so a sleeping partner would hang still.
+  void wakeIfDragged();
 
   void onEnable() override;
   void onDisable() override;

@@ -61,6 +61,7 @@ struct BodyRecord {
   glm::vec3 centerOfMass{0.0f};
   glm::vec3 velocityBeforeStep{0.0f};
   bool activeInStep = false;  // awake when the last step began
+  bool placedInStep = false;  // its transform placed it (or, kinematic, moved it) for this step
   int depth = 0;  // in the hierarchy: parents write back before children
   ProxyInfo proxy;
   TransformWatch watch;  // up to the scene root

@@ -257,6 +257,7 @@ void PhysicsWorld::syncStructure() {
 
 void PhysicsWorld::syncTransforms() {
   pushBodies();
+  for (HingeJoint* j : joints_) j->wakeIfDragged();
   pushColliders();
   // A re-parented collider may belong to another body now.
   if (structureDirty_) syncStructure();
@@ -267,6 +268,7 @@ void PhysicsWorld::pushBodies() {
     if (!b->component || !b->inWorld) continue;
     GameObject& o = *b->component->gameObject();
     auto change = b->watch.check(o, nullptr);
+    b->placedInStep = change != TransformWatch::Change::None && (b->kinematic || change != TransformWatch::Change::Carried);
     if (change == TransformWatch::Change::Carried && !b->kinematic) {
       // A parent moved: the physics owns a dynamic body's world pose, so the
       // body stays where it is and its local pose gives way.

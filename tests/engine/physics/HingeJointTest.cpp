@@ -89,5 +89,20 @@ TEST_F(HingeJointTest, ReconnectsWhenABodyComesBack) {
   EXPECT_TRUE(joint().isConnected());  // the body is gone: held by the world where it was
 }
 
+TEST_F(HingeJointTest, ASleepingArmFollowsItsKinematicPostWhenThePostMoves) {
+  // A load hanging from a hook: the post is a kinematic part that its
+  // transform carries; once the arm has slept, moving the post must drag it.
+  arm({{"connectedBody", "/Post"}, {"anchor", {0, 1, 0}}, {"axis", {0, 0, 1}}}, true);
+  Rigidbody& arm = *at("/Arm")->getComponent<Rigidbody>();
+  for (int i = 0; i < 300 && !arm.isSleeping(); ++i) steps(1);
+  ASSERT_TRUE(arm.isSleeping());
+  for (int i = 0; i < 50; ++i) {  // 2 m along X in a second
+    at("/Post")->transform().setPosition({0.04f * (i + 1), 5, 0});
+    steps(1);
+  }
+  steps(10);
+  EXPECT_LT(glm::length(pin() - glm::vec3(2, 5, 0)), 0.02f);
+}
+
 }  // namespace
 }  // namespace hs::test
