@@ -45,6 +45,11 @@ std::vector<Expectation> expectationsOf(const std::string& script) {
 
 class SiteScriptsTest : public ::testing::TestWithParam<const char*> {};
 
+std::string scriptName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  return name.substr(5, name.find('.') - 5);  // "site_" off, the extension off
+}
+
 TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
   std::string script = hs::test::readScript(GetParam());
   ASSERT_FALSE(script.empty());
@@ -63,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_crat
                                                                       "site_second1_road_roller.txt", "site_second2_sand_patches.txt", "site_second4_road_paving.txt", "site_second7_roller_bend.txt",
                                                                       "site_third3_roof_bars.txt", "site_third4_wall_bars.txt", "site_third5_claw_cage.txt",
                                                                       "site_second6_sand_truck.txt", "site_second8_curved_track.txt", "site_third10_station_walls.txt"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           return name.substr(5, name.find('.') - 5);
-                         });
+                         scriptName);
+
+// Dead ends a player once met: each plays the case through to its fair outcome.
+INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest, ::testing::Values("site_hook_after_rest.txt"), scriptName);
 
 }  // namespace
