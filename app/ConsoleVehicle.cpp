@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/DrivingCamera.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/WorkView.h"
 
 namespace hs {
 namespace {
@@ -19,6 +20,13 @@ nlohmann::json cameraView() {
   return camera->view() == 1 ? "work" : "follow";
 }
 
+// The machine's declared tool; none when it declares no work view or no tool.
+nlohmann::json tool(const VehicleController& v) {
+  const WorkView* view = v.gameObject()->getComponent<WorkView>();
+  const GameObject* t = view ? view->toolObject() : nullptr;
+  return t ? nlohmann::json(t->path()) : nlohmann::json(nullptr);
+}
+
 nlohmann::json vehicle(const Console::Args&, const std::string&) {
   VehicleController* v = VehicleController::active();
   if (!v) throw std::runtime_error("no active vehicle");
@@ -29,7 +37,8 @@ nlohmann::json vehicle(const Console::Args&, const std::string&) {
           {"speed", v->speed()},
           {"kinematic", body && body->isKinematic()},
           {"controllerEnabled", v->enabled()},
-          {"cameraView", cameraView()}};
+          {"cameraView", cameraView()},
+          {"tool", tool(*v)}};
 }
 
 const bool registered = [] {

@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -52,9 +53,15 @@ LaunchOptions parseLaunchOptions(int argc, char** argv) {
   return o;
 }
 
+glm::vec2 configuredScreenSize() {
+  return {std::max(1.0, Config::getNumber("screen.width", 1280)), std::max(1.0, Config::getNumber("screen.height", 720))};
+}
+
 bool bootGame(const LaunchOptions& options) {
   if (!Config::load(HS_CONFIG_NAME)) return false;
   for (const auto& [k, v] : options.settings) Config::set(k, v);
+  // Headless runs lay the screen out at this size; a window starts at it.
+  Application::setScreenSize(configuredScreenSize());
   std::string folder = options.dataDir.empty() ? Application::defaultDataFolder() : options.dataDir;
   if (!Application::setDataFolder(folder)) return false;
   SettingsStore::open(Application::dataFolder() + "/settings.db");

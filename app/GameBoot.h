@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,9 @@ std::string launchUsage();
 
 // Configuration, data folder, settings store and services, as every run needs them.
 bool bootGame(const LaunchOptions& options);
+// The configuration's "screen.width" x "screen.height" (1280 x 720 unless set):
+// the headless screen's size and the window's first size.
+glm::vec2 configuredScreenSize();
 // The scene the game starts at (configuration "startup.scene").
 void loadStartScene();
 // Runs console commands from the script (or standard input) until the end or `quit`.

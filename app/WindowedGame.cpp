@@ -159,6 +159,7 @@ int runWindowed(const LaunchOptions& o) {
   bool shooting = !o.screenshot.empty();
   wo.allowOffscreen = shooting;  // a picture needs no one to look at the window
   wo.vsync = !shooting;
+  wo.size = glm::ivec2(configuredScreenSize());
   std::string error;
   std::unique_ptr<Window> window = Window::open(wo, error);
   if (!window) {

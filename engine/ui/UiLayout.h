@@ -44,6 +44,11 @@ std::optional<Rect> clipRect(const GameObject& object, glm::vec2 screenSize);
 // returned. Canvases in drawing order, later objects above earlier ones.
 Component* hitTest(glm::vec2 point, glm::vec2 screenSize);
 bool pointerOverUi(glm::vec2 point, glm::vec2 screenSize);
+// The topmost object that draws something at `point` (a visible image, a
+// slider, a steering wheel, a text with letters), handed up to the control
+// it belongs to when there is one: what hides the world there. Null when the
+// world shows through.
+GameObject* drawnOver(glm::vec2 point, glm::vec2 screenSize);
 
 // Pointer routing for the window layer (a mouse button or one finger):
 // a button clicks on release over the same button; a slider takes its value

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/services/CameraShake.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/WorkView.h"
 
 namespace hs {
 namespace {
@@ -27,6 +33,9 @@ const bool registered = describe<DrivingCamera>("DrivingCamera")
                             .field("workLookAhead", &DrivingCamera::workLookAhead)
                             .field("carCam", &DrivingCamera::carCam)
                             .field("offset", &DrivingCamera::offset)
+                            .field("frameArea", &DrivingCamera::frameArea)
+                            .field("workTarget", &DrivingCamera::workTarget)
+                            .field("targetPath", &DrivingCamera::targetPath)
                             .op("ChangeCamera", &DrivingCamera::switchView)
                             .staticValue("orbit", &DrivingCamera::orbit)
                             .done();
@@ -54,6 +63,13 @@ GameObject* DrivingCamera::currentTarget() const {
   return vehicle ? vehicle->gameObject() : nullptr;
 }
 
+GameObject* DrivingCamera::frameTarget() const {
+  if (GameObject* t = workTarget.get(); t && t->activeInHierarchy()) return t;
+  if (targetPath.empty()) return nullptr;
+  GameObject* marker = SceneManager::findByPath(targetPath);
+  return marker && marker->activeInHierarchy() ? marker : nullptr;
+}
+
 void DrivingCamera::switchView() { view_ = 1 - view_; }
 
 void DrivingCamera::start() {
@@ -73,7 +89,8 @@ void DrivingCamera::lateUpdate() {
     circle(*t, dt);
   } else {
     orbiting_ = false;
-    if (view_ == 1) follow(*t, dt, {workDistance, workHeight, workSide, workLookAhead});
+    if (const WorkView* w = t->getComponent<WorkView>(); w && w->enabled()) frame(*t, *w, dt);
+    else if (view_ == 1) follow(*t, dt, {workDistance, workHeight, workSide, workLookAhead});
     else follow(*t, dt, {distance, height, sideOffset, 0.0f});
   }
   applyShake();
@@ -104,6 +121,32 @@ void DrivingCamera::follow(const GameObject& t, float dt, const Pose& pose) {
   ahead_ = placed_ ? glm::mix(ahead_, pose.ahead, ease) : pose.ahead;
   glm::vec3 aim = at + f * ahead_ + glm::vec3(0, lookHeight, 0);
   placeInView(t, aim, eased_, placed_ ? ease : 1.0f);
+  placed_ = true;
+}
+
+ViewFit::Lens DrivingCamera::lens() const {
+  ViewFit::Lens lens;
+  if (const Camera* c = gameObject()->getComponent<Camera>()) lens.fovY = c->fieldOfView;
+  glm::vec2 screen = Application::screenSize();
+  if (screen.x < 1.0f || screen.y < 1.0f) return lens;
+  lens.aspect = screen.x / screen.y;
+  Rect area{screen.x * 0.1f, screen.y * 0.1f, screen.x * 0.8f, screen.y * 0.8f};
+  if (const RectTransform* rt = frameArea.get()) area = UiLayout::screenRect(*rt, screen);
+  // Device units run bottom to top, the screen's pixels top to bottom.
+  lens.areaMin = {2.0f * area.x / screen.x - 1.0f, 1.0f - 2.0f * (area.y + area.height) / screen.y};
+  lens.areaMax = {2.0f * (area.x + area.width) / screen.x - 1.0f, 1.0f - 2.0f * area.y / screen.y};
+  return lens;
+}
+
+void DrivingCamera::frame(const GameObject& t, const WorkView& w, float dt) {
+  bool work = view_ == 1;
+  glm::vec3 direction = work ? w.workDirection(0.0f, 0.0f) : w.followDirection(0.0f, 0.0f);
+  ViewFit fit = ViewFit::fit(work ? w.workBalls(frameTarget()) : w.followBalls(), direction, lens(),
+                             work ? w.workDistance : w.followDistance);
+  float ease = 1.0f - std::exp(-followSharpness * dt);
+  eased_ = placed_ ? glm::mix(eased_, fit.eye, ease) : fit.eye;
+  aim_ = placed_ ? glm::mix(aim_, fit.aim, ease) : fit.aim;
+  placeInView(t, aim_, eased_, placed_ ? ease : 1.0f);
   placed_ = true;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/vehicle/ViewFit.h"
 
 namespace hs {
+
+class RectTransform;
+class WorkView;
 
 // The camera that follows the player's vehicle, on the camera's object. It
 // follows `target` (or the active vehicle when empty) from `distance` behind
@@ -21,6 +26,13 @@ namespace hs {
 //
 // carCam: when set, start() reads that object's local position p as the
 // follow offset: height = p.y, distance = |p.z| (if not 0), sideOffset = p.x.
+//
+// A target with a WorkView is framed instead: each view keeps what the
+// machine declares (its body and tool; in the work view the tool, the kept
+// parts and the current target) inside `frameArea`, the part of the screen
+// the controls leave free, easing as they move. The current target is
+// `workTarget`, else the active object at `targetPath` (a marker the
+// mission shows), else the machine's own work point.
 class DrivingCamera : public Component {
 public:
   static constexpr float kOrbitDegreesPerSecond = 30.0f;
@@ -38,12 +50,17 @@ public:
   float workSide = 3.5f;
   float workLookAhead = 6.0f;
   Ref<GameObject> carCam;
+  Ref<RectTransform> frameArea;  // none: the whole screen less a margin
+  Ref<GameObject> workTarget;
+  std::string targetPath;
   // Added to the placed position every frame, after the easing (a nudge).
   glm::vec3 offset{0.0f};
 
   int view() const { return view_; }  // 0 follow, 1 work
   void switchView();
   GameObject* currentTarget() const;
+  // What the work view frames besides the tool: workTarget or the object at targetPath.
+  GameObject* frameTarget() const;
   float orbitAngle() const { return orbitAngle_; }  // degrees about the vehicle, while orbiting
 
   void start() override;
@@ -55,6 +72,8 @@ private:
     float back, up, side, ahead;
   };
   void follow(const GameObject& target, float dt, const Pose& pose);
+  void frame(const GameObject& target, const WorkView& view, float dt);
+  ViewFit::Lens lens() const;
   void circle(const GameObject& target, float dt);
 
   // Along the line from `aim` to `wanted`, the distance free of colliders not on `target`.
@@ -68,6 +87,7 @@ private:
   int view_ = 0;
   bool placed_ = false;
   glm::vec3 eased_{0.0f};  // where the follow view has got to, without the offset
+  glm::vec3 aim_{0.0f};     // where the framed view has got to aim
   float ahead_ = 0.0f;     // how far in front the aim has got to
   float reach_ = 1.0f;     // the part of the aim-to-camera line in use, after a blocked view pulled it in
   glm::vec3 shaken_{0.0f};  // the shake's part of the last placed position
