@@ -38,18 +38,25 @@ bool flag(const TypeInfo& type, const char* name) {
 
 }  // namespace
 
-void escapePressed() {
+void pauseRunningMission() {
   const TypeInfo* type = TypeRegistry::find(kController);
   Component* controller = type ? activeComponentOf(*type) : nullptr;
   if (!controller) return;
+  if (!flag(*type, "GameStart") || flag(*type, "GameComplete") || Time::timeScale() == 0.0f) return;
+  TypeRegistry::call(*controller, "pausebuttonclicked", nullptr);
+}
+
+void escapePressed() {
   if (GameObject* dialog = SceneManager::findByPath(kPauseDialog); dialog && dialog->activeInHierarchy()) {
     GameObject* resume = SceneManager::findByPath(kResume);
     if (Button* b = resume ? resume->getComponent<Button>() : nullptr) b->click();
     return;
   }
-  // Only a mission in play pauses: not the briefing, not a result or time-up dialog.
-  if (!flag(*type, "GameStart") || flag(*type, "GameComplete") || Time::timeScale() == 0.0f) return;
-  TypeRegistry::call(*controller, "pausebuttonclicked", nullptr);
+  pauseRunningMission();
+}
+
+void focusChanged(bool gained) {
+  if (!gained) pauseRunningMission();
 }
 
 void handleWindowKeys() {

@@ -71,6 +71,7 @@ public:
 
   int loop(const LaunchOptions& o) {
     bool shooting = !o.screenshot.empty();
+    shooting_ = shooting;
     input_.setKeyboardEnabled(!shooting);
     input_.setPointerEnabled(!shooting);
     double played = 0.0;
@@ -115,6 +116,11 @@ private:
   void pumpEvents() {
     input_.pump(renderer_.uiViewport(), [this](const SDL_Event& e) {
       if (e.type == SDL_TEXTINPUT && std::strchr(e.text.text, '`')) return true;  // the console key types nothing
+      // A player who switches away finds the mission paused. Scripted picture
+      // runs ignore the shared display's focus, like its keys.
+      if (e.type == SDL_WINDOWEVENT && !shooting_ &&
+          (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+        focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       renderer_.imgui().processEvent(e);
       if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_GRAVE && !e.key.repeat) {
         overlay_.toggle();
@@ -146,6 +152,7 @@ private:
 
   Window& window_;
   Renderer& renderer_;
+  bool shooting_ = false;
   WindowInput input_;
   Console console_;
   ConsoleOverlay overlay_;

@@ -25,8 +25,9 @@ float GamepadSliders::valueFor(const Slider& s, float stick) {
   return s.minValue + (stick + 1.0f) * 0.5f * (s.maxValue - s.minValue);
 }
 
-void GamepadSliders::update(glm::vec2 stick) {
+glm::vec2 GamepadSliders::update(glm::vec2 stick) {
   float axes[2] = {stick.y, stick.x};
+  glm::vec2 spare = stick;
   std::vector<Slider*> sliders;
   bool looked = false;
   for (int i = 0; i < 2; ++i) {
@@ -39,8 +40,12 @@ void GamepadSliders::update(glm::vec2 stick) {
       if (!looked) sliders = leadingSliders(), looked = true;
       if (static_cast<int>(sliders.size()) > i) held_[i] = sliders[i];
     }
-    if (Slider* s = held_[i].get()) s->moveAsPlayer(valueFor(*s, axes[i]));
+    if (Slider* s = held_[i].get()) {
+      s->moveAsPlayer(valueFor(*s, axes[i]));
+      (i == 0 ? spare.y : spare.x) = 0.0f;
+    }
   }
+  return spare;
 }
 
 }  // namespace hs

@@ -12,7 +12,9 @@ namespace hs {
 // second, like a finger would; centring the stick lets go of them.
 class GamepadSliders {
 public:
-  void update(glm::vec2 stick);
+  // Returns the part of the stick no slider took (an axis with no slider to
+  // work), for looking round.
+  glm::vec2 update(glm::vec2 stick);
   // The slider value a stick position in -1..1 stands for: a range around 0
   // maps the centre to 0, any other range maps the stick across it.
   static float valueFor(const Slider& slider, float stick);

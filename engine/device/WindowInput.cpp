@@ -163,7 +163,11 @@ void WindowInput::pump(const UiViewport& vp, const std::function<bool(const SDL_
     if (!first || !first(e)) handle(e, vp);
 }
 
-void WindowInput::update() { padSliders_.update(pads_.rightStick()); }
+void WindowInput::update() {
+  glm::vec2 spare = padSliders_.update(pads_.rightStick());
+  Input::setGamepadAxis("LookHorizontal", spare.x);
+  Input::setGamepadAxis("LookVertical", spare.y);
+}
 
 UiPointerLook WindowInput::look(const UiViewport& vp) const {
   UiPointerLook l;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/services/CameraShake.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -37,7 +38,11 @@ const bool registered = describe<DrivingCamera>("DrivingCamera")
                             .field("workTarget", &DrivingCamera::workTarget)
                             .field("targetPath", &DrivingCamera::targetPath)
                             .op("ChangeCamera", &DrivingCamera::switchView)
+                            .field("lookDegreesPerPixel", &DrivingCamera::lookDegreesPerPixel)
+                            .field("lookDegreesPerSecond", &DrivingCamera::lookDegreesPerSecond)
+                            .field("lookReturnSharpness", &DrivingCamera::lookReturnSharpness)
                             .staticValue("orbit", &DrivingCamera::orbit)
+                            .staticValue("invertLook", &DrivingCamera::invertLook)
                             .done();
 
 // The vehicle's heading on the ground plane.
@@ -140,7 +145,8 @@ ViewFit::Lens DrivingCamera::lens() const {
 
 void DrivingCamera::frame(const GameObject& t, const WorkView& w, float dt) {
   bool work = view_ == 1;
-  glm::vec3 direction = work ? w.workDirection(0.0f, 0.0f) : w.followDirection(0.0f, 0.0f);
+  lookAround(dt);
+  glm::vec3 direction = work ? w.workDirection(lookYaw_, lookPitch_) : w.followDirection(lookYaw_, lookPitch_);
   ViewFit fit = ViewFit::fit(work ? w.workBalls(frameTarget()) : w.followBalls(), direction, lens(),
                              work ? w.workDistance : w.followDistance);
   float ease = 1.0f - std::exp(-followSharpness * dt);
@@ -148,6 +154,37 @@ void DrivingCamera::frame(const GameObject& t, const WorkView& w, float dt) {
   aim_ = placed_ ? glm::mix(aim_, fit.aim, ease) : fit.aim;
   placeInView(t, aim_, eased_, placed_ ? ease : 1.0f);
   placed_ = true;
+}
+
+void DrivingCamera::lookAround(float dt) {
+  float sign = invertLook ? -1.0f : 1.0f;
+  bool looking = false;
+  if (Input::pointerDown()) {
+    glm::vec2 p = Input::pointerPosition();
+    // The world follows the finger: drag right and the view turns round to the left.
+    if (dragging_) {
+      glm::vec2 moved = (p - lastPointer_) * lookDegreesPerPixel * sign;
+      lookYaw_ -= moved.x;
+      lookPitch_ += moved.y;
+    }
+    dragging_ = true;
+    lastPointer_ = p;
+    looking = true;
+  } else {
+    dragging_ = false;
+  }
+  glm::vec2 stick(Input::getAxis("LookHorizontal"), Input::getAxis("LookVertical"));
+  if (stick != glm::vec2(0.0f)) {
+    lookYaw_ -= stick.x * lookDegreesPerSecond * dt * sign;
+    lookPitch_ -= stick.y * lookDegreesPerSecond * dt * sign;
+    looking = true;
+  }
+  lookYaw_ = std::clamp(lookYaw_, -180.0f, 180.0f);
+  lookPitch_ = std::clamp(lookPitch_, -30.0f, 40.0f);
+  if (looking) return;
+  float back = std::exp(-lookReturnSharpness * dt);
+  lookYaw_ *= back;
+  lookPitch_ *= back;
 }
 
 void DrivingCamera::placeInView(const GameObject& t, glm::vec3 aim, glm::vec3 wanted, float ease) {

@@ -33,10 +33,18 @@ class WorkView;
 // the controls leave free, easing as they move. The current target is
 // `workTarget`, else the active object at `targetPath` (a marker the
 // mission shows), else the machine's own work point.
+//
+// Looking round: dragging on the world (a press no control took) or the
+// "LookHorizontal" / "LookVertical" axes (a gamepad's right stick while it
+// has no slider to work) turn a framed view round the machine and up or
+// down; let go, it eases back to the machine's own view. The collision
+// pull-in holds in a turned view too.
 class DrivingCamera : public Component {
 public:
   static constexpr float kOrbitDegreesPerSecond = 30.0f;
   static inline bool orbit = false;
+  // The player's choice: dragging right turns the view the other way round.
+  static inline bool invertLook = false;
 
   Ref<GameObject> target;
   float distance = 8.0f;
@@ -49,6 +57,9 @@ public:
   float workHeight = 11.0f;
   float workSide = 3.5f;
   float workLookAhead = 6.0f;
+  float lookDegreesPerPixel = 0.3f;
+  float lookDegreesPerSecond = 120.0f;  // a stick held right over
+  float lookReturnSharpness = 2.5f;     // per second, once let go
   Ref<GameObject> carCam;
   Ref<RectTransform> frameArea;  // none: the whole screen less a margin
   Ref<GameObject> workTarget;
@@ -61,7 +72,9 @@ public:
   GameObject* currentTarget() const;
   // What the work view frames besides the tool: workTarget or the object at targetPath.
   GameObject* frameTarget() const;
-  float orbitAngle() const { return orbitAngle_; }  // degrees about the vehicle, while orbiting
+  float orbitAngle() const { return orbitAngle_; }
+  // Degrees the player has turned the view round (yaw) and down (pitch).
+  glm::vec2 look() const { return {lookYaw_, lookPitch_}; }  // degrees about the vehicle, while orbiting
 
   void start() override;
   void lateUpdate() override;
@@ -73,6 +86,7 @@ private:
   };
   void follow(const GameObject& target, float dt, const Pose& pose);
   void frame(const GameObject& target, const WorkView& view, float dt);
+  void lookAround(float dt);
   ViewFit::Lens lens() const;
   void circle(const GameObject& target, float dt);
 
@@ -92,6 +106,9 @@ private:
   float reach_ = 1.0f;     // the part of the aim-to-camera line in use, after a blocked view pulled it in
   glm::vec3 shaken_{0.0f};  // the shake's part of the last placed position
   bool orbiting_ = false;
+  float lookYaw_ = 0.0f, lookPitch_ = 0.0f;
+  bool dragging_ = false;
+  glm::vec2 lastPointer_{0.0f};
   float orbitAngle_ = 0.0f, orbitRadius_ = 0.0f, orbitHeight_ = 0.0f;
 };
 
