@@ -12,6 +12,7 @@
 #include "app/PauseKey.h"
 #include "app/ScreenshotCommand.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/AudioDevice.h"
 #include "engine/device/Window.h"
 #include "engine/device/WindowInput.h"
@@ -90,6 +91,7 @@ public:
       played += dt;
       handleWindowKeys();
       renderer_.renderFrame(input_.look(renderer_.uiViewport()), [this] { overlay_.draw(); });
+      noteFirstFrame();
       overlay_.runPending();
       if (!window_.vsynced() && !shooting) pace(now);
     }
@@ -143,6 +145,15 @@ private:
     return 0;
   }
 
+  // One line when a newly loaded scene is first on screen and taking input:
+  // start-up and loading times are read from the log.
+  void noteFirstFrame() {
+    if (SceneManager::loadCount() == shownLoads_) return;
+    shownLoads_ = SceneManager::loadCount();
+    std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    if (!scenes.empty()) Log::info("First frame shown: " + scenes.front()->name);
+  }
+
   // Without vsync, sleep off the rest of a 60 Hz frame instead of spinning.
   static void pace(Uint64 frameStart) {
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
@@ -157,6 +168,7 @@ private:
   Console console_;
   ConsoleOverlay overlay_;
   std::unique_ptr<AutoplayRun> autoplay_;
+  long shownLoads_ = 0;
 };
 
 }  // namespace

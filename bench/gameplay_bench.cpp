@@ -1,43 +1,109 @@
-// One frame of the mission scene, and loading a scene, headless.
+// Every one of the thirty levels played headless as a player plays it: the
+// mission scene loaded, the briefing dismissed with OK, and then the machine
+// driven (throttle held, a turn each way) while its work sliders are moved
+// now and then. Each frame is the game's whole frame at 60 Hz: components,
+// routines, physics steps, trigger reports, the UI. The table's `xRealTime`
+// is game seconds per wall second (the goal: at least 500 on every level on
+// one core); `moved_m` shows the machine really drove.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
+
+#include "bench/BenchPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Log.h"
-#include "engine/store/SettingsStore.h"
-#include "game/mission/GamePlayScript.h"
-#include "game/state/RunState.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
-void prepare(int level) {
-  hs::Log::setEcho(false);
-  hs::Engine::get().reset();
-  RunState::choiceModeName = "FirstMode";
-  hs::SettingsStore::setInt("FirstModeC_LevelChoice", level);
+constexpr int kWarmFrames = 60;      // the first second of driving: the machine gets going
+constexpr int kTimedFrames = 1200;   // twenty seconds of play are timed
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The player's hands on frame `i` of the timed run: throttle always, left for
+// a while, then right; the on-screen sliders' keys pressed in turn so arms,
+// hooks and beds move too.
+void hands(int i, const std::vector<hs::Slider*>& sliders) {
+  if (i == 0) hs::Input::pressKey("Up");
+  if (i == 300) hs::Input::pressKey("Left");
+  if (i == 480) hs::Input::releaseKey("Left");
+  if (i == 700) hs::Input::pressKey("Right");
+  if (i == 880) hs::Input::releaseKey("Right");
+  if (sliders.empty() || i % 200 != 0) return;
+  hs::Slider* prev = sliders[(i / 200 + sliders.size() - 1) % sliders.size()];
+  hs::Slider* next = sliders[(i / 200) % sliders.size()];
+  if (!prev->keyPositive.empty()) hs::Input::releaseKey(prev->keyPositive);
+  if (!next->keyPositive.empty()) hs::Input::pressKey(next->keyPositive);
 }
 
-void GamePlayFrame(benchmark::State& state) {
-  prepare(10);
-  hs::SceneManager::loadScene("GamePlay");
-  hs::Engine::get().tick(1.0f / 60.0f);
-  GamePlayScript::instance->GameStartFun();
-  for (auto _ : state) {
-    hs::Engine::get().tick(1.0f / 60.0f);
-    GamePlayScript::currentTime = 300.0f;  // keep the mission running
+void releaseHands(const std::vector<hs::Slider*>& sliders) {
+  for (const char* k : {"Up", "Left", "Right"}) hs::Input::releaseKey(k);
+  for (hs::Slider* s : sliders)
+    if (!s->keyPositive.empty()) hs::Input::releaseKey(s->keyPositive);
+}
+
+glm::vec3 vehiclePosition() {
+  nlohmann::json v = bench::vehicle();
+  if (v.is_null()) return glm::vec3(NAN);
+  return {v["position"][0].get<float>(), v["position"][1].get<float>(), v["position"][2].get<float>()};
+}
+
+// Work sliders on screen whose keys are not the driving keys.
+std::vector<hs::Slider*> workSliders() {
+  std::vector<hs::Slider*> out;
+  for (hs::Slider* s : hs::SceneManager::findObjectsOfType<hs::Slider>())
+    if (!s->keyPositive.empty() && s->keyPositive != "Up" && s->keyPositive != "Left" && s->keyPositive != "Right")
+      out.push_back(s);
+  return out;
+}
+
+void PlayLevel(benchmark::State& state, bench::Level level) {
+  bench::startLevel(level);
+  std::vector<hs::Slider*> sliders = workSliders();
+  int frame = 0;
+  for (; frame < kWarmFrames; ++frame) {
+    hands(frame, sliders);
+    hs::Engine::get().tick(kFrame);
   }
-  hs::Engine::get().reset();
+  glm::vec3 from = vehiclePosition();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration spent{};
+  for (auto _ : state) {
+    hands(frame++, sliders);
+    auto t0 = Clock::now();
+    hs::Engine::get().tick(kFrame);
+    spent += Clock::now() - t0;
+  }
+  glm::vec3 to = vehiclePosition();
+  double seconds = std::chrono::duration<double>(spent).count();
+  double frames = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = seconds * 1e6 / frames;
+  state.counters["xRealTime"] = frames * kFrame / seconds;
+  state.counters["bodies"] = static_cast<double>(hs::PhysicsWorld::get().bodies().size());
+  state.counters["moved_m"] = std::isnan(from.x) ? 0.0 : glm::length(to - from);
+  releaseHands(sliders);
 }
-BENCHMARK(GamePlayFrame)->Unit(benchmark::kMicrosecond);
 
+// The mission scene loaded and its starts run, for the heaviest level.
 void LoadGamePlayScene(benchmark::State& state) {
-  prepare(10);
+  bench::Level heaviest{"ThirdMode", 2, 2};
+  bench::startLevel(heaviest);
   for (auto _ : state) {
-    hs::SceneManager::loadScene("GamePlay");
-    hs::Engine::get().tick(1.0f / 60.0f);  // runs the starts
+    bench::run("load GamePlay");
+    bench::run("frames 1");
   }
-  hs::Engine::get().reset();
 }
 BENCHMARK(LoadGamePlayScene)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+  for (const bench::Level& level : bench::allLevels())
+    benchmark::RegisterBenchmark(("PlayLevel/" + level.name()).c_str(), PlayLevel, level)
+        ->Iterations(kTimedFrames)
+        ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
 
 }  // namespace

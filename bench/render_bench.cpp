@@ -1,28 +1,35 @@
-// Drawing the mission scene of a level at 1280x720 through the real renderer.
-// Mesa's software rasteriser (llvmpipe) does the work here, so the numbers
-// are what a machine without a GPU gets; the goal is a 60 Hz budget (16.7 ms).
-// Without a display the window opens on SDL's offscreen driver (EGL).
+// Frames of the dearest screens at 1280x720 through the real renderer: the
+// heaviest level (ThirdMode 2, the digger tunnel) at every quality with the
+// digger driving, and every menu screen as a player reaches it (the main
+// menu on a first start with its dialogs up and once they are dismissed,
+// the settings panel, the mode panel, the level grid, the garage).
+//
+// Mesa's software rasteriser (llvmpipe) does the work here, so the figures
+// are what a machine without a GPU gets; the goal is a 60 Hz budget
+// (16.7 ms) with LP_NUM_THREADS=2. Without a display the window opens on
+// SDL's offscreen driver (EGL). Between timed frames the game runs one frame
+// (untimed) so the machine, particles and UI move as in play.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "bench/BenchPlay.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/device/Window.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/ui/Button.h"
-#include "game/mission/GamePlayScript.h"
-#include "game/state/RunState.h"
+#include "engine/device/Window.h"
 
 namespace {
+
+constexpr int kTimedFrames = 120;
 
 struct Stage {
   std::unique_ptr<hs::Window> window;
@@ -32,7 +39,7 @@ struct Stage {
 Stage& stage() {
   static Stage s = [] {
     Stage st;
-    hs::Log::setEcho(false);
+    bench::boot();
     hs::WindowOptions o;
     o.vsync = false;
     o.allowOffscreen = true;
@@ -44,20 +51,6 @@ Stage& stage() {
   return s;
 }
 
-// Level `level` of the first mode with the mission running (dialog closed).
-void playLevel(int level) {
-  hs::Engine::get().reset();
-  RunState::choiceModeName = "FirstMode";
-  hs::SettingsStore::setInt("FirstModeC_LevelChoice", level);
-  hs::SceneManager::loadScene("GamePlay");
-  hs::Engine::get().tick(1.0f / 60.0f);
-  // Past the briefing (it types itself out, then OK lets the player in), as a player sees the site.
-  for (int i = 0; i < 300; ++i) hs::Engine::get().tick(1.0f / 60.0f);
-  if (hs::GameObject* ok = hs::SceneManager::findByPath("/Canvas/ObjectiveDialog/Panel/OkButton"))
-    ok->getComponent<hs::Button>()->click();
-  for (int i = 0; i < 10; ++i) hs::Engine::get().tick(1.0f / 60.0f);
-}
-
 // CPU seconds of every thread of the process: the rasteriser's work, which a
 // busy machine stretches in wall time but not in amount.
 double processCpuSeconds() {
@@ -67,37 +60,135 @@ double processCpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
-void RenderGamePlay(benchmark::State& state) {
+// With HS_BENCH_SHOTS=DIR each case leaves a PNG of its last frame there, to
+// see that the bench drew what it says it drew.
+void keepShot(std::string name) {
+  const char* dir = std::getenv("HS_BENCH_SHOTS");
+  if (!dir) return;
+  for (char& c : name)
+    if (c == '/' || c == ':') c = '_';
+  stage().renderer->captureFrame().savePng(std::string(dir) + "/" + name + ".png");
+}
+
+// Times frames of whatever is loaded now; the game runs a frame between them.
+void timeFrames(benchmark::State& state, const std::string& label) {
   Stage& s = stage();
-  if (!s.renderer) {
-    state.SkipWithError("no GL window");
-    return;
-  }
-  hs::Application::setQualityLevel(static_cast<int>(state.range(1)));
-  playLevel(static_cast<int>(state.range(0)));
   // The first frames compile the rasteriser's shader variants; they are not the frame cost.
   for (int i = 0; i < 5; ++i) s.renderer->renderFrame(hs::UiPointerLook{});
   glFinish();
-  double cpu0 = processCpuSeconds();
-  auto wall0 = std::chrono::steady_clock::now();
+  std::vector<double> ms;
+  double cpu = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    double cpu0 = processCpuSeconds();
+    auto t0 = Clock::now();
     s.renderer->renderFrame(hs::UiPointerLook{});
-    glFinish();  // count the GPU's (here: the rasteriser's) work, not just the queueing
+    glFinish();  // count the rasteriser's work, not just the queueing
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    cpu += processCpuSeconds() - cpu0;
+    state.PauseTiming();
+    hs::Engine::get().tick(1.0f / 60.0f);
+    state.ResumeTiming();
   }
-  double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
+  keepShot(label);
+  std::sort(ms.begin(), ms.end());
   const hs::RenderStats& st = s.renderer->stats();
-  state.counters["objects"] = st.objects;
+  state.counters["min_ms"] = ms.front();
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["cpuMsAllThreads"] = cpu * 1e3 / static_cast<double>(ms.size());
   state.counters["drawCalls"] = st.drawCalls;
   state.counters["triangles"] = st.triangles;
-  state.counters["frameMs"] = wallMs / frames;  // against the 16.7 ms of a 60 Hz frame
-  state.counters["cpuMsAllThreads"] = (processCpuSeconds() - cpu0) * 1e3 / frames;
-  hs::Engine::get().reset();
 }
-// Levels 1 and 10 at the default quality (3), and level 10 at the cheapest and the dearest.
-BENCHMARK(RenderGamePlay)->Args({1, 3})->Args({10, 3})->Args({10, 0})->Args({10, 5})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
+
+bool needWindow(benchmark::State& state) {
+  if (stage().renderer) return true;
+  state.SkipWithError("no GL window");
+  return false;
+}
+
+void RenderHeaviestLevel(benchmark::State& state) {
+  if (!needWindow(state)) return;
+  hs::Application::setQualityLevel(static_cast<int>(state.range(0)));
+  bench::startLevel({"ThirdMode", 2, 2});
+  hs::Input::pressKey("Up");
+  for (int i = 0; i < 60; ++i) hs::Engine::get().tick(1.0f / 60.0f);
+  timeFrames(state, "quality" + std::to_string(state.range(0)));
+  hs::Input::releaseKey("Up");
+}
+BENCHMARK(RenderHeaviestLevel)->ArgName("quality")->DenseRange(0, 5)
+    ->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The menus at the default quality, reached with the player's clicks.
+enum class Screen { FirstStart, MainMenu, Settings, ModePanel, LevelGrid, Garage };
+
+void reach(Screen screen) {
+  // A player who has not yet picked a mode in this run (a level played
+  // before would leave the selection on its grid).
+  bench::run("set ChoicemodeSelection.ischoicemode false");
+  bench::run("set ChoicemodeSelection.choiceModeName FirstMode");
+  bench::run("setpref int AgeVerify 0");
+  bench::run("setpref int Privacy 0");
+  bench::run("load MainMenu");
+  bench::run("step 1");
+  bench::closeAds();
+  if (screen == Screen::FirstStart) return;
+  bench::run("slider /Canvas/AgePanel/Panel/AgeSlider 25");
+  bench::click("/Canvas/AgePanel/Panel/OkButton");
+  bench::click("/Canvas/PrivacyDialog/Panel/Accept");
+  bench::console().execute("click /Canvas/DailyRewardPopup/Panel/Close");  // only when a day is waiting
+  bench::run("step 0.5");
+  bench::closeAds();
+  if (screen == Screen::MainMenu) return;
+  if (screen == Screen::Settings) {
+    bench::click("/Canvas/Menu/Settings");
+    bench::run("step 0.5");
+    return;
+  }
+  bench::click("/Canvas/Menu/Play");
+  bench::run("step 2.5");
+  bench::closeAds();
+  if (screen == Screen::ModePanel) return;
+  bench::click("/Canvas/ModePanel/Cards/Mode1/Card");
+  bench::click("/Canvas/ModePanel/NextBtn");
+  bench::run("step 0.5");
+  bench::closeAds();
+  if (screen == Screen::LevelGrid) return;
+  bench::click("/Canvas/LevelGrid/Scroll/Row/Slot1/1");
+  bench::click("/Canvas/LevelGrid/Play");
+  bench::run("step 0.5");
+  bench::closeAds();
+}
+
+void RenderMenu(benchmark::State& state, Screen screen, const std::string& name) {
+  if (!needWindow(state)) return;
+  hs::Application::setQualityLevel(3);
+  reach(screen);
+  timeFrames(state, name);
+}
+
+const bool registered = [] {
+  const std::pair<const char*, Screen> screens[] = {
+      {"FirstStartDialogs", Screen::FirstStart}, {"MainMenu", Screen::MainMenu},   {"SettingsPanel", Screen::Settings},
+      {"ModePanel", Screen::ModePanel},          {"LevelGrid", Screen::LevelGrid}, {"Garage", Screen::Garage}};
+  for (auto& [name, screen] : screens)
+    benchmark::RegisterBenchmark((std::string("RenderMenu/") + name).c_str(), RenderMenu, screen, std::string(name))
+        ->Iterations(kTimedFrames)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  return true;
+}();
 
 }  // namespace
+
+// The window and the renderer go before the process's statics do (the GL
+// driver's threads must not outlive the context they draw for).
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  hs::shutdownGame();
+  stage().renderer.reset();
+  stage().window.reset();
+  return 0;
+}

@@ -16,6 +16,7 @@ struct State {
   std::unique_ptr<Scene> persistent;
   std::string pendingLoad;
   bool pending = false;
+  long loads = 0;
 };
 
 State& state() {
@@ -63,6 +64,7 @@ bool loadNow(const std::string& name, bool additive) {
     return false;
   }
   Log::info("Scene loaded: " + name);
+  ++s.loads;
   return true;
 }
 
@@ -92,6 +94,7 @@ void SceneManager::processPendingLoad() {
 }
 
 bool SceneManager::hasPendingLoad() { return state().pending; }
+long SceneManager::loadCount() { return state().loads; }
 
 Scene* SceneManager::activeScene() { return state().active; }
 

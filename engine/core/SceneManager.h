@@ -42,6 +42,8 @@ public:
   // Runs a load requested during the frame.
   static void processPendingLoad();
   static bool hasPendingLoad();
+  // Scene loads completed so far (each load and additive load counts one).
+  static long loadCount();
   static std::string scenesDirectory();
 };
 
