@@ -4,7 +4,8 @@
 // now and then. Each frame is the game's whole frame at 60 Hz: components,
 // routines, physics steps, trigger reports, the UI. The table's `xRealTime`
 // is game seconds per wall second (the goal: at least 500 on every level on
-// one core); `moved_m` shows the machine really drove.
+// one core); `moved_m` shows the machine really drove. Levels with an
+// autopilot plan are also played to their end by the autopilot.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Slider.h"
+#include "game/autoplay/AutoplayRun.h"
 
 namespace {
 
@@ -87,6 +89,38 @@ void PlayLevel(benchmark::State& state, bench::Level level) {
   releaseHands(sliders);
 }
 
+// The autopilot plays a level from the mission screen's load to its end, on
+// every level that has a plan: the whole run is timed (briefing, driving,
+// work, completion), frames at the seed's frame rate.
+void AutoplayLevel(benchmark::State& state, bench::Level level) {
+  bench::boot();
+  AutoplayOptions options;
+  options.mode = level.mode;
+  options.level = level.number;
+  double gameSeconds = 0, wallSeconds = 0;
+  bool completed = false;
+  for (auto _ : state) {
+    AutoplayRun run(options, nullptr);
+    if (!run.begin()) {
+      state.SkipWithError(run.error().c_str());
+      return;
+    }
+    float dt = 1.0f / static_cast<float>(run.noise().frameRate);
+    auto t0 = std::chrono::steady_clock::now();
+    long frames = 0;
+    for (; !run.over() && frames < 60L * 60 * 15; ++frames) {
+      run.beforeFrame(dt);
+      hs::Engine::get().tick(dt);
+    }
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    gameSeconds += frames * dt;
+    completed = run.completed();
+  }
+  state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
+  state.counters["xRealTime"] = gameSeconds / wallSeconds;
+  state.counters["completed"] = completed ? 1 : 0;
+}
+
 // The mission scene loaded and its starts run, for the heaviest level.
 void LoadGamePlayScene(benchmark::State& state) {
   bench::Level heaviest{"ThirdMode", 2, 2};
@@ -103,6 +137,11 @@ const bool registered = [] {
     benchmark::RegisterBenchmark(("PlayLevel/" + level.name()).c_str(), PlayLevel, level)
         ->Iterations(kTimedFrames)
         ->Unit(benchmark::kMicrosecond);
+  for (const bench::Level& level : bench::allLevels())
+    if (std::filesystem::exists(AutoplayRun::planPath(level.mode, level.number)))
+      benchmark::RegisterBenchmark(("Autoplay/" + level.name()).c_str(), AutoplayLevel, level)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 
