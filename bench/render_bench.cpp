@@ -21,11 +21,11 @@
 
 #include "bench/BenchPlay.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Window.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
-#include "engine/device/Window.h"
 
 namespace {
 
