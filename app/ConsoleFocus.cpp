@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/Console.h"
-#include "app/PauseKey.h"
+#include "app/FocusPause.h"
 
 namespace hs {
 namespace {

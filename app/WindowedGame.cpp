@@ -8,8 +8,8 @@
 
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
+#include "app/FocusPause.h"
 #include "app/GameBoot.h"
-#include "app/PauseKey.h"
 #include "app/ScreenshotCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -89,7 +89,6 @@ public:
       playAutopilot(dt);
       Engine::get().tick(dt);
       played += dt;
-      handleWindowKeys();
       renderer_.renderFrame(input_.look(renderer_.uiViewport()), [this] { overlay_.draw(); });
       noteFirstFrame();
       overlay_.runPending();

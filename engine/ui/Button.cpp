@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Describe.h"
-#include "engine/platform/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/UiLayout.h"
 
 namespace hs {
 
@@ -12,16 +14,16 @@ bool Button::click() {
   return true;
 }
 
-void Button::update() {
-  if (!key.empty() && Input::getKeyDown(key)) click();
-}
-
 namespace {
 const bool registered = describe<Button>("Button")
                             .field("interactable", &Button::interactable)
                             .field("onClick", &Button::onClick)
                             .field("key", &Button::key)
+                            .field("keyEnabled", &Button::keyEnabled)
                             .done();
-}
+// Shortcuts are routed once a frame, after every component's update.
+const int keyHook =
+    Engine::get().addHook(Engine::Phase::AfterUpdate, [] { UiLayout::routeKeys(Application::screenSize()); });
+}  // namespace
 
 }  // namespace hs

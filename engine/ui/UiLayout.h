@@ -61,5 +61,11 @@ void pointerUp(glm::vec2 point, glm::vec2 screenSize);
 // Forgets a press in progress (focus lost, scene changed) without clicking.
 void cancelPointer();
 
+// Keyboard shortcuts: each key that went down in this frame clicks at most
+// one button bound to it (`Button::key`), the top-most one that takes clicks
+// and that a tap at its centre would reach. The frame loop calls it after
+// the components' update, in the window and headless alike.
+void routeKeys(glm::vec2 screenSize);
+
 }  // namespace UiLayout
 }  // namespace hs

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/PauseKey.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "tests/engine/render/RenderStage.h"
@@ -38,11 +37,10 @@ protected:
     for (int i = 0; i < 9; ++i) hits += test(p.at(70 + i * 142, y));
     return hits >= 6;
   }
-  // A frame as the window loop has it: the devices' events, the tick, the window keys.
+  // A frame as the window loop has it: the devices' events, then the tick (which routes the keys).
   void frameWithKeys() {
     stage.pump();
     frames(1);
-    hs::handleWindowKeys();
   }
 
   hs::test::RenderStage stage;
@@ -78,7 +76,8 @@ TEST_F(GamePlayRenderTest, AClickOnTheDrawnOkButtonStartsTheMissionOnAnOpenSite)
 }
 
 TEST_F(GamePlayRenderTest, EscapePausesTheRunningMissionAndResumesIt) {
-  letIn();
+  stage.draw();
+  stage.click(stage.rectOf("/Canvas/ObjectiveDialog/Panel/OkButton").center());
   frames(1);
   stage.key(SDL_SCANCODE_ESCAPE, true);
   frameWithKeys();

@@ -1,4 +1,4 @@
-#include "app/PauseKey.h"
+#include "app/FocusPause.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,15 +6,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
 
 namespace hs {
 namespace {
 
 const char* const kController = "GamePlayScript";
-const char* const kPauseDialog = "/Canvas/PauseDialog";
-const char* const kResume = "/Canvas/PauseDialog/Panel/Resume";
 
 Component* activeComponentOf(const TypeInfo& type) {
   Component* found = nullptr;
@@ -36,8 +32,7 @@ bool flag(const TypeInfo& type, const char* name) {
   return v.is_boolean() && v.get<bool>();
 }
 
-}  // namespace
-
+// Found by name in the type registry, as a button binding would be.
 void pauseRunningMission() {
   const TypeInfo* type = TypeRegistry::find(kController);
   Component* controller = type ? activeComponentOf(*type) : nullptr;
@@ -46,21 +41,10 @@ void pauseRunningMission() {
   TypeRegistry::call(*controller, "pausebuttonclicked", nullptr);
 }
 
-void escapePressed() {
-  if (GameObject* dialog = SceneManager::findByPath(kPauseDialog); dialog && dialog->activeInHierarchy()) {
-    GameObject* resume = SceneManager::findByPath(kResume);
-    if (Button* b = resume ? resume->getComponent<Button>() : nullptr) b->click();
-    return;
-  }
-  pauseRunningMission();
-}
+}  // namespace
 
 void focusChanged(bool gained) {
   if (!gained) pauseRunningMission();
-}
-
-void handleWindowKeys() {
-  if (Input::getKeyDown("Escape")) escapePressed();
 }
 
 }  // namespace hs
