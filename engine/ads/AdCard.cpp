@@ -85,6 +85,9 @@ AdCard* AdCard::open(CardLayout layout) {
   // The backdrop catches every touch, so the game underneath gets none.
   root->addComponent<Image>()->color = {0.02f, 0.02f, 0.05f, 0.96f};
   auto* card = root->addComponent<AdCard>();
+  // As a phone pauses an app that an ad covers: the world and every game
+  // clock stand still under the card.
+  Time::hold();
   card->layout_ = std::move(layout);
   card->remaining_ = card->layout_.kind == Kind::Rewarded ? std::max(0.0, card->layout_.rewardSeconds) : 0.0;
   card->build();
@@ -144,6 +147,7 @@ void AdCard::end(Outcome outcome) {
   if (ended_) return;
   ended_ = true;
   if (current() == this) current() = nullptr;
+  Time::release();
   Log::info(std::string("Ad ") + adOutcomeName(outcome) + ": " + layout_.unitId);
   // Outside a frame the card goes at once, so nothing of it is touched after this.
   // The callback may open the next card.
@@ -175,6 +179,7 @@ void AdCard::Fail() { end(Outcome::Failed); }
 
 void AdCard::onDestroy() {
   // Torn down without an ending (the engine was reset): nobody is told.
+  if (!ended_) Time::release();
   ended_ = true;
   if (current() == this) current() = nullptr;
 }

@@ -13,7 +13,8 @@ class Text;
 // other with the ad, a close control and, for rewarded ads, a countdown that
 // earns the reward when it runs out and a skip control that does not. The
 // player ends it with the controls; headless runs end it from the console.
-// One card shows at a time.
+// One card shows at a time; while it shows, game time is held still
+// (Time::hold), and the game's own time scale comes back when it goes.
 class AdCard : public Component {
 public:
   enum class Kind { Interstitial, Rewarded };

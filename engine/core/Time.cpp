@@ -4,7 +4,7 @@ namespace hs {
 
 void Time::beginFrame(float realSeconds) {
   unscaledDeltaTime_ = realSeconds;
-  deltaTime_ = realSeconds * timeScale_;
+  deltaTime_ = realSeconds * timeScale();
   time_ += deltaTime_;
   realTime_ += realSeconds;
   ++frameCount_;
@@ -16,6 +16,7 @@ void Time::reset() {
   timeScale_ = 1.0f;
   frameCount_ = 0;
   inFixedStep_ = false;
+  held_ = 0;
 }
 
 }  // namespace hs

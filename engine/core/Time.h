@@ -14,8 +14,17 @@ public:
   static float unscaledDeltaTime() { return unscaledDeltaTime_; }
   static double time() { return time_; }
   static double realtimeSinceStartup() { return realTime_; }
-  static float timeScale() { return timeScale_; }
+  // 0 while time is held; otherwise the scale the game set last.
+  static float timeScale() { return held_ > 0 ? 0.0f : timeScale_; }
   static void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  // Something covers the game (a full-screen ad): game time stands still
+  // whatever scale the game sets meanwhile, and the scale it set last comes
+  // back when the last hold is released.
+  static void hold() { ++held_; }
+  static void release() {
+    if (held_ > 0) --held_;
+  }
+  static bool held() { return held_ > 0; }
   static long frameCount() { return frameCount_; }
   static bool inFixedStep() { return inFixedStep_; }
 
@@ -32,6 +41,7 @@ private:
   static inline float timeScale_ = 1.0f;
   static inline long frameCount_ = 0;
   static inline bool inFixedStep_ = false;
+  static inline int held_ = 0;
 };
 
 }  // namespace hs

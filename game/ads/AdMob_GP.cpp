@@ -134,7 +134,7 @@ void AdMob_GP::CreateAndLoadRewardedAd() {
   if (excluded()) return;
   rewardedAd = hs::RewardedAd::create(rewardedAdID);
   rewardedAd->OnAdFailedToLoad.add([](const std::string& e) { logLoadFailure("Rewarded ad", e); });
-  rewardedAd->OnAdFailedToShow.add([](const std::string& e) { hs::Log::info("Rewarded ad failed to show: " + e); });
+  rewardedAd->OnAdFailedToShow.add(HandleRewardedAdFailedToShow);
   rewardedAd->OnUserEarnedReward.add(HandleUserEarnedReward);
   rewardedAd->OnAdClosed.add(HandleRewardedAdClosed);
   rewardedAd->loadAd(CreateAdRequest());
@@ -142,6 +142,13 @@ void AdMob_GP::CreateAndLoadRewardedAd() {
 
 void AdMob_GP::HandleOnAdClosed() { RequestInterstitial(); }
 void AdMob_GP::HandleRewardedAdClosed() { CreateAndLoadRewardedAd(); }
+
+// A shown ad is used up even when its show failed: without a new one every
+// video button would stay dead for the rest of the run.
+void AdMob_GP::HandleRewardedAdFailedToShow(const std::string& error) {
+  hs::Log::info("Rewarded ad failed to show: " + error);
+  CreateAndLoadRewardedAd();
+}
 void AdMob_GP::HandleUserEarnedReward(const hs::AdReward&) { Data_GP::RewardedAdWatched(); }
 
 namespace {

@@ -54,6 +54,7 @@ public:
   // The events that act; the network's other events need nothing.
   static void HandleOnAdClosed();
   static void HandleRewardedAdClosed();
+  static void HandleRewardedAdFailedToShow(const std::string& error);
   static void HandleUserEarnedReward(const hs::AdReward& reward);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdCard.h"
 #include "engine/ads/LocalAdNetwork.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
@@ -92,6 +93,33 @@ TEST_F(AdCardTest, RewardedCountdownRunsWhileTheGameIsPaused) {
   hs::Time::setTimeScale(0.0f);
   step(1.2);
   EXPECT_EQ(seen.earned, 1);
+}
+
+// As a phone pauses an app that an ad covers: game time stands still under the
+// card whatever scale the game sets meanwhile, and the game's last scale comes back.
+TEST_F(AdCardTest, GameTimeStandsStillUnderTheCardAndTheGamesScaleComesBack) {
+  struct Case {
+    float before;
+    float setMeanwhile;  // < 0: the game sets nothing
+    bool fails;
+    float after;
+  } cases[] = {{1, -1, false, 1}, {0, -1, false, 0}, {1, 0, false, 0}, {0, 1, false, 1}, {0.5f, -1, true, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.before << " " << c.setMeanwhile << " " << c.fails);
+    hs::Time::setTimeScale(c.before);
+    Seen seen;
+    AdCard* card = open(AdCard::Kind::Rewarded, seen, 30.0);
+    double t = hs::Time::time();
+    EXPECT_EQ(hs::Time::timeScale(), 0.0f);
+    step(0.5);
+    if (c.setMeanwhile >= 0) hs::Time::setTimeScale(c.setMeanwhile);
+    step(0.5);
+    EXPECT_EQ(hs::Time::time(), t);
+    if (c.fails) card->Fail();
+    else card->Close();
+    EXPECT_EQ(hs::Time::timeScale(), c.after);
+    frames(1);
+  }
 }
 
 TEST_F(AdCardTest, SkipAndFailEndWithoutAReward) {

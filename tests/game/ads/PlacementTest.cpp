@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/store/SettingsStore.h"
 #include "game/ads/Adscaller_GP.h"
 #include "game/ads/CheckInternetPing_GP.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -14,8 +15,10 @@ protected:
     hs::Config::set("ads.second.fill_rate", secondFills ? "1" : "0");
     loadAds(model);
   }
-  // A switched-off panel carrying a placement.
+  // A switched-off panel carrying a placement, on a start where the privacy
+  // notice was already accepted.
   void panel(const std::string& name, AdLocation location) {
+    hs::SettingsStore::setInt("Privacy", 1);
     loadJson("Panel" + name,
              {{"objects",
                {{{"name", name},
@@ -69,12 +72,31 @@ TEST_F(PlacementTest, EachPlaceAndDeviceFamilyPicksItsNetwork) {
   }
 }
 
-TEST_F(PlacementTest, ThePausePlacementWorksWhileTheGameIsPaused) {
+TEST_F(PlacementTest, ThePausePlacementWorksWhileTheGameIsPausedAndLeavesItPaused) {
   networks(true, true, "Pixel 7");
   panel("Pause", AdLocation::Pause);
   hs::Time::setTimeScale(0.0f);
   enable("Pause");
   EXPECT_EQ(showingNetwork(), "second");
+  card()->Close();
+  EXPECT_EQ(hs::Time::timeScale(), 0.0f);
+}
+
+// The notice comes before the networks: a menu opened with it unanswered
+// shows no interstitial, not even once the player has accepted it.
+TEST_F(PlacementTest, TheMenuShowsNoInterstitialOverAnUnansweredPrivacyNotice) {
+  networks(true, true, "Pixel 7");
+  panel("Menu", AdLocation::MainMenu);
+  hs::SettingsStore::setInt("Privacy", 0);
+  int pings = hs::Ping::created();
+  enable("Menu");
+  hs::SettingsStore::setInt("Privacy", 1);
+  step(1.5);
+  EXPECT_EQ(showingNetwork(), "none");
+  EXPECT_EQ(hs::Ping::created(), pings);
+  at("/Menu")->setActive(false);
+  enable("Menu");  // the menu of a later start, the notice answered
+  EXPECT_EQ(showingNetwork(), "first");
 }
 
 TEST_F(PlacementTest, WithoutAnAnswerOnlyAnAlreadyLoadedFirstNetworkAdMayShow) {
