@@ -72,7 +72,10 @@ void ChoicemodeSelection::CheckMode() {
     if (rect) rect->sizeDelta.x = 4300.0f;
   }
   if (scrollRect) scrollRect->horizontalNormalizedPosition = 0.0f;
-  totalLevels = levelNo = SettingsStore::getInt(levelsKey(), 1);
+  totalLevels = SettingsStore::getInt(levelsKey(), 1);
+  // A skipped last level stores one more than the mode has; the highest level
+  // the grid offers is the mode's last.
+  levelNo = std::clamp(totalLevels, 1, std::max(1, totalLevelCount));
   if (ModeTitleText) ModeTitleText->text = modeTitle(choiceModeName);
   buildSlots();
   if (SettingsStore::getInt("LevelStars", 0) == 1) showStars();
@@ -101,7 +104,7 @@ void ChoicemodeSelection::buildSlots() {
     if (buttons[i]) buttons[i]->interactable = false;
     showAt(Locks, i, true);
   }
-  for (int i = 0; i < std::min(totalLevels, static_cast<int>(buttons.size())); ++i) {
+  for (int i = 0; i < std::min(totalLevels, slots); ++i) {
     if (buttons[i]) buttons[i]->interactable = true;
     showAt(Locks, i, false);
   }
@@ -121,7 +124,7 @@ hs::EventBinding ChoicemodeSelection::selectBinding(hs::GameObject& button) cons
 // Stars on every level before the highest open one; all ten once ten are open.
 void ChoicemodeSelection::showStars() {
   for (int i = 0; i < totalLevelCount; ++i) showAt(Stars, i, false);
-  int starred = totalLevels == 10 ? 10 : totalLevels - 1;
+  int starred = std::min(totalLevels == 10 ? 10 : totalLevels - 1, totalLevelCount);
   for (int i = 0; i < starred; ++i) showAt(Stars, i, true);
 }
 
@@ -134,16 +137,16 @@ void ChoicemodeSelection::showBestTimes() {
   }
 }
 
-// The highest open mode ends up highlighted.
+// The cards look locked or open as the saved keys say. None is drawn as
+// chosen: the hover marks the card the player taps, and nothing is chosen
+// before that.
 void ChoicemodeSelection::showOpenModes() {
-  if (SettingsStore::getInt("SecondModeUnlcoked", 0) == 1) {
-    show(SecondModeLock, false);
-    Activehover(1);
-  }
-  if (SettingsStore::getInt("ThirdModeUnlcoked", 0) == 1) {
-    show(ThirdModeLock, false);
-    Activehover(2);
-  }
+  bool second = SettingsStore::getInt("SecondModeUnlcoked", 0) == 1;
+  bool third = SettingsStore::getInt("ThirdModeUnlcoked", 0) == 1;
+  if (second) show(SecondModeLock, false);
+  if (third) show(ThirdModeLock, false);
+  show(SecondModeCardLock, !second);
+  show(ThirdModeCardLock, !third);
 }
 
 void ChoicemodeSelection::CheckVideoLevelStatus() {

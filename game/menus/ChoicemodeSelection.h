@@ -42,6 +42,8 @@ public:
   hs::Ref<hs::AudioSource> buttonclick;
   ObjectRef SecondModeLock, ThirdModeLock, NextBtn;
   Objects Hovers;
+  // Covers on the cards of the second and third modes, shown while the mode is locked.
+  ObjectRef SecondModeCardLock, ThirdModeCardLock;
   // The grid's heading: the player-facing name of the mode shown.
   hs::Ref<hs::Text> ModeTitleText;
   // Under each slot: the level's best time, shown once the level was finished.
@@ -98,6 +100,7 @@ private:
   void showStars();
   void showBestTimes();
   void showOpenModes();
+  void enableNextBtn(bool on);
   void highlight(int level);
   void unlockModeOnVideo(const std::string& modeKey, const std::string& levelsKey);
   static void show(const ObjectRef& object, bool visible);

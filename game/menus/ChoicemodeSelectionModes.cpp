@@ -24,8 +24,14 @@ void ChoicemodeSelection::Activehover(int num) {
   showAt(Hovers, num, true);
 }
 
-void ChoicemodeSelection::ActiveNextBtn() {
+// CONTINUE shows as disabled until a card has chosen an open mode.
+void ChoicemodeSelection::enableNextBtn(bool on) {
   show(NextBtn, true);
+  if (hs::Button* b = NextBtn ? NextBtn->getComponent<hs::Button>() : nullptr) b->interactable = on;
+}
+
+void ChoicemodeSelection::ActiveNextBtn() {
+  enableNextBtn(true);
   show(SecondModeLock, false);
   show(ThirdModeLock, false);
 }
@@ -55,9 +61,8 @@ void ChoicemodeSelection::WatchVideoToUnlockThirdMode() { requestRewardedVideo(2
 
 void ChoicemodeSelection::unlockModeOnVideo(const std::string& modeKey, const std::string& levelsKeyOfMode) {
   SettingsStore::setInt(modeKey, 1);
-  show(SecondModeLock, false);
-  show(ThirdModeLock, false);
-  show(NextBtn, true);
+  ActiveNextBtn();
+  showOpenModes();
   SettingsStore::setInt(levelsKeyOfMode, 1);
   for (int i = 0; i < slotCount; ++i) showAt(VideoLocks, i, false);
   CheckVideoLevelStatus();

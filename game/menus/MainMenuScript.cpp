@@ -82,6 +82,7 @@ void MainMenuScript::start() {
   }
   if (cashText) cashText->text = std::to_string(SettingsStore::getInt("Cash", 0));
   show(privacyDial, SettingsStore::getInt("Privacy", 0) == 0);
+  offerDoubleReward();
   // The site behind the menu: the environment scene, loaded beside it.
   if (!hs::SceneManager::sceneByName("GameEnv")) hs::SceneManager::loadSceneAdditive("GameEnv");
 }
@@ -123,7 +124,9 @@ void MainMenuScript::LoadLevelSelection() { hs::SceneManager::loadScene("LevelSe
 
 void MainMenuScript::ShowRewardedVideo() { requestRewardedVideo(2); }
 void MainMenuScript::ShowRewardedVideoFreeVehicle() { requestRewardedVideo(17); }
-void MainMenuScript::ShowRewardedVideoforDoubleReward() { requestRewardedVideo(18); }
+void MainMenuScript::ShowRewardedVideoforDoubleReward() {
+  if (coinsForDoubleReward > 0) requestRewardedVideo(18);
+}
 
 void MainMenuScript::activeScene() { hs::SceneManager::setActiveScene("GameEnv"); }
 
@@ -133,10 +136,22 @@ void MainMenuScript::showCash() {
   if (dailyrewardCoinsText) dailyrewardCoinsText->text = cash;
 }
 
+// The doubling video is offered only while this visit has claimed cash that
+// has not been doubled yet: before a claim, on a later visit the same day, or
+// after day 7 there is nothing to double.
+void MainMenuScript::offerDoubleReward() {
+  bool offered = coinsForDoubleReward > 0;
+  if (doubleRewardBtn) {
+    doubleRewardBtn->interactable = offered;
+    doubleRewardBtn->gameObject()->setActive(offered);
+  }
+}
+
 void MainMenuScript::AddCashReward(int c) {
   coinsForDoubleReward = c;
   DatabaseManager::SetCash(c);
   showCash();
+  offerDoubleReward();
 }
 
 void MainMenuScript::OnClaimPrizeDailyReward(int day) {
@@ -145,7 +160,8 @@ void MainMenuScript::OnClaimPrizeDailyReward(int day) {
     return;
   }
   if (day != 7) return;
-  if (doubleRewardBtn) doubleRewardBtn->interactable = false;
+  coinsForDoubleReward = 0;
+  offerDoubleReward();
   SettingsStore::setInt("AllLevels", 1);
   for (int n = 0; n < ProController::vehicleTypeCount; ++n)
     SettingsStore::setInt("Vehicle" + std::to_string(n) + "Status", 1);
@@ -153,8 +169,9 @@ void MainMenuScript::OnClaimPrizeDailyReward(int day) {
 }
 
 void MainMenuScript::DoubleRewardAdded() {
-  if (doubleRewardBtn) doubleRewardBtn->interactable = false;
   DatabaseManager::SetCash(coinsForDoubleReward);
+  coinsForDoubleReward = 0;  // a claim doubles once
+  offerDoubleReward();
   showCash();
 }
 

@@ -62,5 +62,6 @@ public:
 
 private:
   void showCash();
+  void offerDoubleReward();
   int claimSubscription_ = 0;
 };

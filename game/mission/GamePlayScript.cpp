@@ -108,6 +108,8 @@ void GamePlayScript::ShowGameOver() {
     if (sm->CutterSound) sm->CutterSound->stop();
   }
   show(failedImg, true);
+  // A lost mission cannot be extended: the time-up offer goes with it.
+  show(TimeUpDialouge, false);
   GameComplete = true;
   show(Controls, false);
   invoke("ShowAdGameOver", 1.0f);
@@ -174,13 +176,21 @@ void GamePlayScript::advanceProgress() {
   const std::string& mode = RunState::choiceModeName;
   totalLevels = SettingsStore::getInt("T_Levels" + mode, 1);
   currentLevel = DatabaseManager::GetLevelNo();
-  if (currentLevel != totalLevels) return;
-  if (mode == "FirstMode" && totalLevels == 10) SettingsStore::setInt("SecondModeUnlcoked", 1);
-  if (mode == "SecondMode" && totalLevels == 10) SettingsStore::setInt("ThirdModeUnlcoked", 1);
-  if (currentLevel != RunState::totalLevelCount) {
+  bool highest = currentLevel == totalLevels;
+  // The mode's last level opens the next mode even when a skip has already
+  // stored a count past it.
+  bool lastOfMode = currentLevel == RunState::totalLevelCount;
+  if (!highest && !lastOfMode) return;
+  if (totalLevels == 10 || lastOfMode) openNextMode(mode);
+  if (highest && !lastOfMode) {
     totalLevels += 1;
     SettingsStore::setInt("T_Levels" + mode, totalLevels);
   }
+}
+
+void GamePlayScript::openNextMode(const std::string& mode) {
+  if (mode == "FirstMode") SettingsStore::setInt("SecondModeUnlcoked", 1);
+  if (mode == "SecondMode") SettingsStore::setInt("ThirdModeUnlcoked", 1);
 }
 
 void GamePlayScript::ActiveCompleteImg() {

@@ -131,6 +131,7 @@ private:
   void payReward();
   void advanceProgress();
   void recordBestTime();
+  static void openNextMode(const std::string& mode);
   bool levelReady_ = false;
 };
 

@@ -13,6 +13,7 @@
 using hs::SettingsStore;
 
 void GamePlayScript::Add10Minutes() {
+  if (GameComplete) return;  // an ended mission sells no time
   int c = SettingsStore::getInt("Cash", 0);
   if (c < 500) {
     startRoutine(NoCashRoutine());
@@ -32,6 +33,7 @@ hs::Routine GamePlayScript::NoCashRoutine() {
 }
 
 void GamePlayScript::Add10MintsOnVideo() {
+  if (GameComplete) return;
   currentTime += 300.0f;
   show(TimeUpDialouge, false);
   lessTime = false;
@@ -39,7 +41,7 @@ void GamePlayScript::Add10MintsOnVideo() {
 
 void GamePlayScript::ShowTimeUpGameOver() {
   show(TimeUpDialouge, false);
-  ShowGameOver();
+  if (!GameComplete) ShowGameOver();
 }
 
 void GamePlayScript::ShowTimeUpDialouge() { show(TimeUpDialouge, true); }

@@ -88,6 +88,20 @@ TEST_F(LevelSelectionTest, TheGridShowsTheSavedProgress) {
   }
 }
 
+// Skipping the last level stores one more than the mode has; the grid still
+// offers and selects only the mode's own levels.
+TEST_F(LevelSelectionTest, ACountPastTheLastLevelSelectsTheLastLevel) {
+  SettingsStore::setInt("T_LevelsFirstMode", 11);
+  SettingsStore::setInt("LevelStars", 1);
+  openGrid();
+  EXPECT_EQ(levelsWhere(open), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_FALSE(shown(slot(11)));
+  EXPECT_EQ(highlighted(), at(slot(10) + "/Holder"));
+  EXPECT_EQ(textAt(kLevelNo), "Level 10");
+  EXPECT_EQ(screen().levelNo, 10);
+  EXPECT_EQ(pref("T_LevelsFirstMode"), 11);
+}
+
 TEST_F(LevelSelectionTest, ClickingAnOpenLevelSelectsItAndABadNameChangesNothing) {
   SettingsStore::setInt("T_LevelsFirstMode", 5);
   openGrid();
@@ -143,7 +157,13 @@ TEST_F(LevelSelectionTest, TheBadgesVideoOpensTheNextLevelAtOnce) {
 TEST_F(LevelSelectionTest, ModeCardsShowTheirLockAndVideosOpenTheModes) {
   load("LevelSelection");
   EXPECT_TRUE(shown("/Canvas/ModePanel"));
-  EXPECT_TRUE(shown("/Canvas/ModePanel/Cards/Mode1/Hover"));
+  // Nothing is chosen on entry, and nothing looks chosen.
+  for (const char* hover : {"Mode1/Hover", "Mode2/Hover", "Mode3/Hover"})
+    EXPECT_FALSE(shown(std::string("/Canvas/ModePanel/Cards/") + hover)) << hover;
+  EXPECT_TRUE(shown("/Canvas/ModePanel/NextBtn"));
+  EXPECT_FALSE(click("/Canvas/ModePanel/NextBtn"));  // drawn disabled, takes no tap
+  EXPECT_TRUE(shown("/Canvas/ModePanel/Cards/Mode2/Card/Art/Locked"));
+  EXPECT_TRUE(shown("/Canvas/ModePanel/Cards/Mode3/Card/Art/Locked"));
   click("/Canvas/ModePanel/Cards/Mode2/Card");
   EXPECT_EQ(ChoicemodeSelection::choiceModeName, "SecondMode");
   EXPECT_EQ(ChoicemodeSelection::modenum, 1);
@@ -158,6 +178,7 @@ TEST_F(LevelSelectionTest, ModeCardsShowTheirLockAndVideosOpenTheModes) {
   EXPECT_EQ(pref("T_LevelsSecondMode"), 1);
   EXPECT_FALSE(shown("/Canvas/ModePanel/SecondModeLock"));
   EXPECT_TRUE(shown("/Canvas/ModePanel/NextBtn"));
+  EXPECT_FALSE(shown("/Canvas/ModePanel/Cards/Mode2/Card/Art/Locked"));  // the card looks open now
 
   click("/Canvas/ModePanel/Cards/Mode3/Card");
   EXPECT_TRUE(shown("/Canvas/ModePanel/ThirdModeLock"));
@@ -174,18 +195,25 @@ TEST_F(LevelSelectionTest, ModeCardsShowTheirLockAndVideosOpenTheModes) {
   EXPECT_TRUE(shown("/Canvas/LevelGrid"));
   EXPECT_EQ(textAt("/Canvas/LevelGrid/TopBar/ModeTitle"), "TUNNEL STATION");
 
-  // On the next visit the highest open mode is highlighted.
+  // On the next visit every mode looks open and none looks chosen.
   ChoicemodeSelection::ischoicemode = false;
   load("LevelSelection");
-  EXPECT_TRUE(shown("/Canvas/ModePanel/Cards/Mode3/Hover"));
-  EXPECT_FALSE(shown("/Canvas/ModePanel/Cards/Mode2/Hover"));
+  for (const char* mode : {"Mode1", "Mode2", "Mode3"})
+    EXPECT_FALSE(shown(std::string("/Canvas/ModePanel/Cards/") + mode + "/Hover")) << mode;
+  for (const char* mode : {"Mode2", "Mode3"})
+    EXPECT_FALSE(shown(std::string("/Canvas/ModePanel/Cards/") + mode + "/Card/Art/Locked")) << mode;
 }
 
-TEST_F(LevelSelectionTest, AThirdModeOpenedByVideoAloneIsHighlightedToo) {
-  SettingsStore::setInt("ThirdModeUnlcoked", 1);
+TEST_F(LevelSelectionTest, EachCardLooksAsItsModesLockSays) {
+  SettingsStore::setInt("ThirdModeUnlcoked", 1);  // opened by its video alone
   load("LevelSelection");
+  EXPECT_TRUE(shown("/Canvas/ModePanel/Cards/Mode2/Card/Art/Locked"));
+  EXPECT_FALSE(shown("/Canvas/ModePanel/Cards/Mode3/Card/Art/Locked"));
+  EXPECT_FALSE(shown("/Canvas/ModePanel/Cards/Mode3/Hover"));
+  click("/Canvas/ModePanel/Cards/Mode3/Card");
   EXPECT_TRUE(shown("/Canvas/ModePanel/Cards/Mode3/Hover"));
-  EXPECT_FALSE(shown("/Canvas/ModePanel/Cards/Mode1/Hover"));
+  EXPECT_TRUE(click("/Canvas/ModePanel/NextBtn"));
+  EXPECT_TRUE(shown("/Canvas/LevelGrid"));
 }
 
 TEST_F(LevelSelectionTest, PlayOpensTheGarageExceptOnTheModesOwnTowerCraneLevels) {

@@ -127,6 +127,28 @@ TEST_F(MainMenuTest, DaySevenGivesEveryProVehicleAndNoCash) {
   EXPECT_EQ(pref("AllVehicles"), 1);
 }
 
+// The double video is offered only while this visit has claimed cash that
+// has not been doubled yet.
+TEST_F(MainMenuTest, TheDoubleVideoIsOfferedOnlyForCashClaimedOnThisVisit) {
+  calendarBefore(2);
+  load("MainMenu");
+  ASSERT_TRUE(shown(kPopup));
+  EXPECT_FALSE(shown(kDouble));  // nothing claimed yet
+  EXPECT_FALSE(click(kDouble));
+  click(kClaim);
+  EXPECT_TRUE(shown(kDouble));
+  EXPECT_TRUE(clickable(kDouble));
+  menu().DoubleRewardAdded();
+  EXPECT_FALSE(shown(kDouble));
+  int doubled = cash();
+  menu().DoubleRewardAdded();  // a second report of the same video pays nothing
+  EXPECT_EQ(cash(), doubled);
+  load("MainMenu");  // a later visit the same day
+  click("/Canvas/Menu/DailyReward");
+  EXPECT_TRUE(shown(kPopup));
+  EXPECT_FALSE(shown(kDouble));
+}
+
 TEST_F(MainMenuTest, DoublingBeforeAnyClaimOnThisMenuAndUnknownDaysPayNothing) {
   SettingsStore::setInt("Cash", 300);
   load("MainMenu");

@@ -31,6 +31,7 @@ TEST_F(VideoButtonsTest, TheMainMenusVideosAskForCodesTwoSeventeenAndEighteen) {
   load("MainMenu");
   EXPECT_EQ(codeAfter("/Canvas/TopBar/FreeCash"), 2);
   EXPECT_EQ(codeAfter("/Canvas/Menu/FreeVehicle"), 17);
+  click("/Canvas/DailyRewardPopup/Panel/ClaimButton");  // doubling needs a claim of this visit
   EXPECT_EQ(codeAfter("/Canvas/DailyRewardPopup/Panel/DoubleButton"), 18);
 }
 

@@ -125,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(Table, MissionProgressTest,
                                            ProgressCase{"ThirdMode", 10, 10, 10, 10, ""},
                                            ProgressCase{"FirstMode", 5, 3, 10, 5, ""},
                                            ProgressCase{"FirstMode", 4, 4, 10, 5, ""},
-                                           ProgressCase{"SecondMode", 9, 9, 10, 10, ""}));
+                                           ProgressCase{"SecondMode", 9, 9, 10, 10, ""},
+                                           // A skipped last level stored 11: finishing it still opens the next mode.
+                                           ProgressCase{"FirstMode", 11, 10, 10, 11, "SecondModeUnlcoked"},
+                                           ProgressCase{"SecondMode", 11, 10, 10, 11, "ThirdModeUnlcoked"},
+                                           ProgressCase{"FirstMode", 11, 9, 10, 11, ""}));
 
 TEST_F(MissionRewardTest, OutsideTheLevelGridNoProgressKeyChanges) {
   ChoicemodeSelection::ischoicemode = false;
