@@ -1,47 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "tests/support/RunGame.h"
+#include "tests/support/ScriptExpectations.h"
 
 namespace {
-
-using nlohmann::json;
-
-struct Expectation {
-  size_t answer;     // index of the command's answer
-  std::string line;  // the command, for the message
-  std::string key;   // the answer's field ("value" when the line names none)
-  json value;
-};
-
-// Commands answer one line each; "#= [key] value" after a command states
-// what its answer must hold.
-std::vector<Expectation> expectationsOf(const std::string& script) {
-  std::vector<Expectation> out;
-  std::istringstream in(script);
-  std::string line;
-  size_t answer = 0;
-  while (std::getline(in, line)) {
-    std::string command = line.substr(0, line.find('#'));
-    if (command.find_first_not_of(" \t") == std::string::npos) continue;
-    size_t mark = line.find("#=");
-    if (mark != std::string::npos) {
-      std::istringstream stated(line.substr(mark + 2));
-      std::string first, rest;
-      stated >> first;
-      std::getline(stated, rest);
-      size_t a = rest.find_first_not_of(' ');
-      rest = a == std::string::npos ? "" : rest.substr(a);
-      Expectation e{answer, command, "value", json()};
-      if (rest.empty()) e.value = json::parse(first);
-      else e.key = first, e.value = json::parse(rest);
-      out.push_back(e);
-    }
-    ++answer;
-  }
-  return out;
-}
 
 class SiteScriptsTest : public ::testing::TestWithParam<const char*> {};
 
@@ -51,16 +12,7 @@ std::string scriptName(const ::testing::TestParamInfo<const char*>& info) {
 }
 
 TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
-  std::string script = hs::test::readScript(GetParam());
-  ASSERT_FALSE(script.empty());
-  auto answers = hs::test::runGameScript(script, hs::test::freshDataFolder(GetParam()));
-  for (const auto& a : answers) EXPECT_FALSE(a.contains("error")) << a.dump();
-  auto expectations = expectationsOf(script);
-  ASSERT_FALSE(expectations.empty());
-  for (const Expectation& e : expectations) {
-    ASSERT_LT(e.answer, answers.size()) << e.line;
-    EXPECT_EQ(answers[e.answer].value(e.key, json()), e.value) << e.line << " -> " << answers[e.answer].dump();
-  }
+  EXPECT_TRUE(hs::test::playScriptWithExpectations(GetParam())) << "the script states no outcome";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_crates.txt", "site_cutting.txt", "site_stones.txt", "site_concrete_pour.txt", "site_tracks.txt", "site_parking.txt", "site_sand.txt", "site_pipes.txt", "site_steel_bars.txt", "site_walls.txt", "site_stones_truck.txt",
