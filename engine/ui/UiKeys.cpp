@@ -16,14 +16,12 @@ bool takesKeyNow(const Button& b) {
   return !b.key.empty() && b.keyEnabled && b.interactable && b.isActiveAndEnabled() && Input::getKeyDown(b.key);
 }
 
-// A tap at its centre would reach it: nothing drawn above covers it. A button
-// without a place on screen has nothing above it.
-bool uncovered(Button& b, glm::vec2 screen) {
-  const RectTransform* rt = b.gameObject()->getComponent<RectTransform>();
-  return !rt || hitTest(screenRect(*rt, screen).center(), screen) == &b;
-}
-
 }  // namespace
+
+bool reachableByTap(Button& b, glm::vec2 screenSize) {
+  const RectTransform* rt = b.gameObject()->getComponent<RectTransform>();
+  return !rt || hitTest(screenRect(*rt, screenSize).center(), screenSize) == &b;
+}
 
 void routeKeys(glm::vec2 screenSize) {
   if (!Input::anyKeyDown()) return;
@@ -34,7 +32,7 @@ void routeKeys(glm::vec2 screenSize) {
     std::vector<GameObject*> objects = drawOrder(**canvas);
     for (auto o = objects.rbegin(); o != objects.rend(); ++o)
       for (Button* b : (*o)->getComponents<Button>()) {
-        if (!takesKeyNow(*b) || std::ranges::find(given, b->key) != given.end() || !uncovered(*b, screenSize)) continue;
+        if (!takesKeyNow(*b) || std::ranges::find(given, b->key) != given.end() || !reachableByTap(*b, screenSize)) continue;
         given.push_back(b->key);
         clicks.emplace_back(b);
       }

@@ -7,6 +7,7 @@
 
 namespace hs {
 
+class Button;
 class Canvas;
 class Component;
 class GameObject;
@@ -66,6 +67,9 @@ void cancelPointer();
 // and that a tap at its centre would reach. The frame loop calls it after
 // the components' update, in the window and headless alike.
 void routeKeys(glm::vec2 screenSize);
+// A tap at the button's centre would reach it: nothing drawn above covers it.
+// A button without a place on screen has nothing above it.
+bool reachableByTap(Button& button, glm::vec2 screenSize);
 
 }  // namespace UiLayout
 }  // namespace hs
