@@ -80,8 +80,9 @@ Autopilot::Outcome Autopilot::run(const json& step, float dt) {
   bool timed = step.contains("seconds");
   bool timeUp = timed && stepTime_ >= step["seconds"].get<float>();
   if (op == "drive") return drive(step, dt);
-  if (op == "face") return face(step);
+  if (op == "face") return face(step, dt);
   if (op == "joint") return joint(step, dt);
+  if (op == "aim" || op == "reach") return aim(step, dt);
   if (op == "brake") return brake();
   if (op == "slider") {
     inputs_.slider(step["path"].get<std::string>(), step.value("value", 1.0f));
@@ -98,12 +99,12 @@ Autopilot::Outcome Autopilot::run(const json& step, float dt) {
   return Outcome::Running;
 }
 
-// Backs away from whatever stopped the machine, turning the other way.
+// Backs away from whatever stopped the machine (drives away, when it was backing).
 bool Autopilot::recovering(float dt) {
   if (recoverFor_ <= 0.0f) return false;
   recoverFor_ -= dt;
   if (hs::VehicleController* v = hs::VehicleController::active())
-    AutoplayDriving::drive(inputs_, *v, recoverSteer_, -6.0f);
+    AutoplayDriving::drive(inputs_, *v, recoverSteer_, recoverSpeed_);
   if (recoverFor_ <= 0.0f) {
     bestDistance_ = 1e9f;
     sinceProgress_ = 0.0f;
@@ -127,9 +128,13 @@ Autopilot::Outcome Autopilot::drive(const json& step, float dt) {
   float distance = std::hypot(target->x - at.x, target->z - at.z);
   bool last = waypoint_ + 1 >= path.size();
   float radius = step.value("radius", 2.0f);
-  // A waypoint on the way is passed once the machine is level with it.
+  // A waypoint on the way is passed once the machine is level with it, or
+  // when it lies inside the machine's turning circle.
   glm::vec3 leg = *target - legFrom_;
-  bool passed = !last && glm::dot(glm::vec2(at.x - target->x, at.z - target->z), glm::vec2(leg.x, leg.z)) > 0.0f;
+  float off = std::abs(AutoplayDriving::headingError(v->transform(), *target, step.value("reverse", false)));
+  bool through = !last || !stop;
+  bool passed = through && (glm::dot(glm::vec2(at.x - target->x, at.z - target->z), glm::vec2(leg.x, leg.z)) > 0.0f ||
+                          (!v->tracked && off > 1.0f && distance < 8.0f));
   if (distance <= (last ? radius : radius * 1.5f) || passed) {
     legFrom_ = *target;
     ++waypoint_;
@@ -141,13 +146,32 @@ Autopilot::Outcome Autopilot::drive(const json& step, float dt) {
     sinceProgress_ = 0.0f;
   } else if ((sinceProgress_ += dt) > kStuckAfter) {
     if (++recoveries_ > kMostRecoveries) return Outcome::Stuck;
+    // Back away turning from the target first, then the other way: one of
+    // them takes the machine round what it ran into.
     bool reverse = step.value("reverse", false);
-    recoverSteer_ = -AutoplayDriving::steerFor(AutoplayDriving::headingError(v->transform(), *target, reverse), reverse);
-    recoverFor_ = kBackAwayFor;
+    float away = AutoplayDriving::steerFor(AutoplayDriving::headingError(v->transform(), *target, reverse), reverse, v->tracked);
+    float side = away >= 0.0f ? 1.0f : -1.0f;
+    recoverSteer_ = (recoveries_ % 2 == 1 ? -side : side);
+    recoverSpeed_ = reverse ? 6.0f : -6.0f;
+    recoverFor_ = kBackAwayFor * (1.0f + 0.25f * static_cast<float>((recoveries_ - 1) / 2));
     return Outcome::Running;
   }
-  steerTo(*v, *target, distance, step, last && stop);
+  steerTo(*v, aimPoint(*target, v->transform().position(), step), distance, step, last && stop);
   return Outcome::Running;
+}
+
+// Where to steer: a point a little ahead on the line from the last waypoint
+// to this one, so the machine keeps to its lane instead of cutting corners.
+glm::vec3 Autopilot::aimPoint(const glm::vec3& target, const glm::vec3& at, const json& step) const {
+  glm::vec2 a(legFrom_.x, legFrom_.z), b(target.x, target.z), p(at.x, at.z);
+  glm::vec2 seg = b - a;
+  float length = glm::length(seg);
+  if (length < 0.5f) return target;
+  glm::vec2 along = seg / length;
+  float ahead = std::clamp(glm::dot(p - a, along), 0.0f, length) + step.value("lookahead", 6.0f);
+  if (ahead >= length) return target;
+  glm::vec2 aim = a + along * ahead;
+  return {aim.x, target.y, aim.y};
 }
 
 // Steers from the machine's own position (a tool point given by "by" only
@@ -163,22 +187,32 @@ void Autopilot::steerTo(hs::VehicleController& v, const glm::vec3& target, float
   }
   float speed = step.value("speed", 15.0f);
   float turnFactor = std::cos(std::min(std::abs(error), 1.5f));
-  speed *= std::max(v.tracked ? 0.0f : 0.3f, turnFactor);
+  speed *= std::max(v.tracked ? 0.0f : 0.5f, turnFactor);
   if (v.tracked && std::abs(error) > 0.5f) speed = 0.0f;
   if (stopping) speed = std::min(speed, 2.5f + 1.5f * distance);
-  AutoplayDriving::drive(inputs_, v, AutoplayDriving::steerFor(error, reverse), reverse ? -speed : speed);
+  AutoplayDriving::drive(inputs_, v, AutoplayDriving::steerFor(error, reverse, v.tracked), reverse ? -speed : speed);
 }
 
-Autopilot::Outcome Autopilot::face(const json& step) {
+Autopilot::Outcome Autopilot::face(const json& step, float dt) {
   hs::VehicleController* v = hs::VehicleController::active();
   std::optional<glm::vec3> target = SiteView::point(step["at"]);
   if (!v || !target) return Outcome::Running;
+  // Come to rest first: a machine still rolling turns off its spot.
+  if (v->speed() > 1.5f) {
+    AutoplayDriving::drive(inputs_, *v, 0.0f, 0.0f);
+    return Outcome::Running;
+  }
   float error = AutoplayDriving::headingError(v->transform(), *target, step.value("reverse", false));
   float tol = glm::radians(step.value("tol", 4.0f));
-  float turning = 0.0f;
-  if (hs::Rigidbody* rb = v->rigidbody()) turning = std::abs(rb->angularVelocity().y);
-  if (std::abs(error) < tol && turning < 0.05f) return Outcome::Done;
-  float steer = std::abs(error) < tol ? 0.0f : std::clamp(error / 0.5f, -1.0f, 1.0f);
+  if (std::abs(error) < tol) {
+    AutoplayDriving::drive(inputs_, *v, 0.0f, 0.0f);
+    settled_ += dt;
+    return settled_ > 0.3f ? Outcome::Done : Outcome::Running;
+  }
+  settled_ = 0.0f;
+  // Tracks grip sideways: a light touch of the keys does not turn the machine at all.
+  float steer = std::clamp(error / 0.5f, -1.0f, 1.0f);
+  if (std::abs(steer) < 0.5f) steer = steer < 0.0f ? -0.5f : 0.5f;
   AutoplayDriving::drive(inputs_, *v, steer, 0.0f);
   inputs_.key("Space", false);
   return Outcome::Running;
@@ -193,19 +227,43 @@ Autopilot::Outcome Autopilot::brake() {
 
 Autopilot::Outcome Autopilot::joint(const json& step, float dt) {
   std::optional<float> reading = SiteView::number(step["read"]);
-  std::string slider = step["slider"].get<std::string>();
   if (!reading) return Outcome::Running;
   float error = step["to"].get<float>() - *reading;
   if (step.value("angle", false)) error = std::remainder(error, 360.0f);
-  float rate = haveReading_ && dt > 0.0f ? std::abs(*reading - lastReading_) / dt : 0.0f;
-  if (haveReading_ && step.value("angle", false)) rate = std::abs(std::remainder(*reading - lastReading_, 360.0f)) / dt;
-  lastReading_ = *reading;
+  return moveJoint(step, error, dt);
+}
+
+// The angle about the vertical from where the tool is to where the target is,
+// seen from the pivot (a crane's turntable), in degrees; or, for "reach", how
+// much further out the target is than the tool, in metres.
+std::optional<float> Autopilot::geometryError(const json& step) const {
+  std::optional<glm::vec3> pivot = SiteView::point(step["pivot"]), tool = SiteView::point(step["tool"]),
+                           target = SiteView::point(step["at"]);
+  if (!pivot || !tool || !target) return std::nullopt;
+  glm::vec2 a(tool->x - pivot->x, tool->z - pivot->z), b(target->x - pivot->x, target->z - pivot->z);
+  if (step.value("op", "") == "reach") return glm::length(b) - glm::length(a);
+  return glm::degrees(std::atan2(a.y * b.x - a.x * b.y, a.x * b.x + a.y * b.y));
+}
+
+Autopilot::Outcome Autopilot::aim(const json& step, float dt) {
+  std::optional<float> error = geometryError(step);
+  if (!error) return Outcome::Running;
+  return moveJoint(step, *error, dt);
+}
+
+// Holds the joint's slider toward the target and lets go in time: the joint
+// moves at a fixed rate, and the hand reacts late, so it is let go early by
+// what the joint covers in that time.
+Autopilot::Outcome Autopilot::moveJoint(const json& step, float error, float dt) {
+  std::string slider = step["slider"].get<std::string>();
+  float rate = haveReading_ && dt > 0.0f ? std::abs(error - lastReading_) / dt : 0.0f;
+  lastReading_ = error;
   haveReading_ = true;
   float tol = step.value("tol", 1.0f);
   if (std::abs(error) <= tol) {
     inputs_.slider(slider, 0.0f);
     settled_ += dt;
-    return settled_ > 0.25f ? Outcome::Done : Outcome::Running;
+    return settled_ > step.value("settle", 0.25f) ? Outcome::Done : Outcome::Running;
   }
   settled_ = 0.0f;
   if (std::abs(error) <= tol + rate * kReactionLead) {

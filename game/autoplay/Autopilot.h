@@ -21,6 +21,9 @@ class VehicleController;
 //   drive  {"path": [WHERE...], "speed": KMH, "radius": M, "stop": true, "reverse": false, "by": PATH}
 //   face   {"at": WHERE, "tol": DEG}               turn on the spot toward a point (tracked machines)
 //   joint  {"slider": PATH, "read": READING, "to": V, "tol": T, "sign": 1, "angle": false}
+//   aim    {"slider": PATH, "pivot": WHERE, "tool": WHERE, "at": WHERE, "tol": DEG, "sign": 1}
+//          swing a joint (a turntable) until the tool points at the target
+//   reach  the same, moving a joint until the tool is as far out as the target
 //   slider {"path": PATH, "value": V}             hold a slider, then let go
 //   hold   {"keys": [KEY...]}                     hold keys, then let go
 //   key    {"name": KEY}                          tap a key
@@ -56,8 +59,12 @@ private:
   Outcome drive(const nlohmann::json& step, float dt);
   void steerTo(hs::VehicleController& v, const glm::vec3& target, float distance, const nlohmann::json& step,
                bool stopping);
-  Outcome face(const nlohmann::json& step);
+  glm::vec3 aimPoint(const glm::vec3& target, const glm::vec3& at, const nlohmann::json& step) const;
+  Outcome face(const nlohmann::json& step, float dt);
   Outcome joint(const nlohmann::json& step, float dt);
+  Outcome aim(const nlohmann::json& step, float dt);
+  Outcome moveJoint(const nlohmann::json& step, float error, float dt);
+  std::optional<float> geometryError(const nlohmann::json& step) const;
   Outcome brake();
   bool recovering(float dt);
   size_t indexOf(const std::string& name) const;
@@ -75,8 +82,8 @@ private:
   float stepTime_ = 0.0f;
   size_t waypoint_ = 0;
   glm::vec3 legFrom_{0.0f};
-  float bestDistance_ = 1e9f, sinceProgress_ = 0.0f, recoverFor_ = 0.0f, recoverSteer_ = 0.0f;
+  float bestDistance_ = 1e9f, sinceProgress_ = 0.0f, recoverFor_ = 0.0f, recoverSteer_ = 0.0f, recoverSpeed_ = -6.0f;
   int recoveries_ = 0;
-  float lastReading_ = 0.0f, settled_ = 0.0f;
+  float lastReading_ = 0.0f, settled_ = 0.0f;  // a joint's last error
   bool haveReading_ = false;
 };

@@ -59,9 +59,9 @@ float AutoplayDriving::headingError(const hs::Transform& machine, const glm::vec
   return std::atan2(x, z);
 }
 
-float AutoplayDriving::steerFor(float error, bool reverse) {
+float AutoplayDriving::steerFor(float error, bool reverse, bool tracked) {
   float s = std::clamp(error / kFullLockError, -1.0f, 1.0f);
-  return reverse ? -s : s;
+  return reverse && !tracked ? -s : s;
 }
 
 float AutoplayDriving::forwardSpeed(const hs::VehicleController& vehicle) {

@@ -17,8 +17,9 @@ namespace AutoplayDriving {
 float headingError(const hs::Transform& machine, const glm::vec3& target, bool reverse);
 
 // The steering (-1..1) that turns the machine toward its target while driving
-// forward or backward; tracked machines turn on the spot the same way.
-float steerFor(float headingError, bool reverse);
+// forward or backward. Wheels steer the other way when backing; tracks turn
+// the machine the same way whichever way it drives.
+float steerFor(float headingError, bool reverse, bool tracked);
 
 // Speed along the machine's forward axis, km/h (negative backwards).
 float forwardSpeed(const hs::VehicleController& vehicle);

@@ -84,14 +84,21 @@ void AutoplayRun::setUpRunState(const json& plan) {
   if (VehicleSelectionScript::isProVehicle) hs::SettingsStore::setInt("Vehicle" + std::to_string(vehicle) + "Status", 1);
 }
 
-// The start pose a player finds differs a little from run to run.
+// The start pose a player finds differs a little from run to run: the
+// machine's versions in the level's vehicle slot are moved and turned about
+// the slot (a second machine waiting in the slot stays where the level put it).
 void AutoplayRun::applyStartPose() {
-  hs::GameObject* start =
-      hs::SceneManager::findByPath("/Level" + std::to_string(options_.level) + "/StartObject");
-  if (!start) return;
-  hs::Transform& t = start->transform();
-  t.setPosition(t.position() + glm::vec3(noise_.offsetX, 0.0f, noise_.offsetZ));
-  t.setRotation(glm::angleAxis(glm::radians(noise_.yaw), glm::vec3(0, 1, 0)) * t.rotation());
+  hs::GameObject* slot =
+      hs::SceneManager::findByPath("/Level" + std::to_string(options_.level) + "/StartObject/VehicleSlot");
+  if (!slot) return;
+  glm::vec3 centre = slot->transform().position();
+  glm::quat turn = glm::angleAxis(glm::radians(noise_.yaw), glm::vec3(0, 1, 0));
+  for (const auto& child : slot->children()) {
+    if (!child->getComponent<hs::VehicleController>()) continue;
+    hs::Transform& t = child->transform();
+    t.setPosition(centre + turn * (t.position() - centre) + glm::vec3(noise_.offsetX, 0.0f, noise_.offsetZ));
+    t.setRotation(turn * t.rotation());
+  }
 }
 
 void AutoplayRun::readObjective() {
@@ -148,10 +155,12 @@ json AutoplayRun::playHeadless(const AutoplayOptions& options, const Report& rep
             {"reason", run.error()}};
   float dt = 1.0f / static_cast<float>(run.noise().frameRate);
   // The level's own clock ends every run; this only guards against a clock that never starts.
-  long most = static_cast<long>((GamePlayScript::instance->totalTime + 2 * kLongestObjective) / dt);
-  for (long frame = 0; !run.over() && frame < most; ++frame) {
+  double played = 0.0;
+  auto levelTime = [] { return GamePlayScript::instance ? GamePlayScript::instance->totalTime : 0.0f; };
+  while (!run.over() && played < levelTime() + 2 * kLongestObjective) {
     run.beforeFrame(dt);
     hs::Engine::get().tick(dt);
+    played += dt;
   }
   if (!run.over()) run.finish(false, "the level never ended");
   return run.result();

@@ -1,5 +1,6 @@
 #include "game/mission/MissionSteps.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Minimap.h"
@@ -8,8 +9,20 @@
 
 void MissionSteps::start() {
   current = 0;
+  frameMap();
   if (!steps.empty()) view_.remember(steps[0].value("done", hs::Json::object()));
   show();
+}
+
+void MissionSteps::frameMap() {
+  GamePlayScript* g = GamePlayScript::instance;
+  hs::Minimap* map = hs::Minimap::main();
+  if (mapSize <= 0.0f || !map) return;
+  map->worldCenter = mapCenter;
+  map->worldSize = mapSize;
+  if (!g || !g->MapCam) return;
+  g->MapCam->transform().setPosition({mapCenter.x, 80.0f, mapCenter.y});
+  if (auto* camera = g->MapCam->getComponent<hs::Camera>()) camera->orthographicSize = mapSize / 2.0f;
 }
 
 void MissionSteps::update() {
@@ -50,5 +63,7 @@ namespace {
 const bool registered = hs::describe<MissionSteps>("MissionSteps")
                             .field("steps", &MissionSteps::steps)
                             .field("current", &MissionSteps::current)
+                            .field("mapSize", &MissionSteps::mapSize)
+                            .field("mapCenter", &MissionSteps::mapCenter)
                             .done();
 }

@@ -9,10 +9,15 @@
 // stands on its target. A step is done when its condition holds (conditions
 // as SiteView reads them); steps without a target hide the marker.
 //
+// The minimap is framed on the level's site (mapSize, mapCenter).
+//
 // steps: [{"text": "Lift the three pipes onto the rack", "target": PATH, "done": CONDITION}, ...]
 class MissionSteps : public hs::Component {
 public:
   hs::Json steps = hs::Json::array();
+  // The site the minimap shows (metres across, and its centre): 0 keeps the screen's own.
+  float mapSize = 0.0f;
+  glm::vec2 mapCenter{0.0f};
   int current = 0;  // the step being worked on; steps.size() once all are done
 
   void start() override;
@@ -20,6 +25,7 @@ public:
   void onDisable() override;
 
 private:
+  void frameMap();
   void advance();
   void show();
   void hideMarker();

@@ -10,7 +10,8 @@ TEST(ConsoleDriving, DriveWorkTheArmAndCompleteFromTheConsole) {
   for (const auto& j : a) ASSERT_FALSE(j.contains("error")) << j.dump();
   const auto& parked = a[5];
   const auto& driven = a[12];
-  EXPECT_GT(driven["position"][2].get<double>() - parked["position"][2].get<double>(), 5.0);  // forward is +z
+  // The crane starts facing south down its container lane: forward is -z.
+  EXPECT_LT(driven["position"][2].get<double>() - parked["position"][2].get<double>(), -5.0);
   double armBefore = a[6]["value"]["localEuler"][0].get<double>();
   double armAfter = a[13]["value"]["localEuler"][0].get<double>();
   EXPECT_NEAR(armBefore - armAfter, 18.0, 1.0);  // 18 degrees a second

@@ -32,9 +32,10 @@ protected:
   glm::vec4 colourOf(const std::string& path) { return at(path)->getComponent<hs::Image>()->color; }
   static glm::ivec3 px(const hs::Picture& p, glm::vec2 at) { return p.at(static_cast<int>(at.x), static_cast<int>(at.y)); }
   // Most of the samples along a row look like `test` says.
+  // Nine points of a row, left of the minimap (the heads-up display's right column).
   static bool mostly(const hs::Picture& p, int y, bool (*test)(glm::ivec3)) {
     int hits = 0;
-    for (int i = 0; i < 9; ++i) hits += test(p.at(70 + i * 142, y));
+    for (int i = 0; i < 9; ++i) hits += test(p.at(70 + i * 110, y));
     return hits >= 6;
   }
   // A frame as the window loop has it: the devices' events, then the tick (which routes the keys).
@@ -71,7 +72,7 @@ TEST_F(GamePlayRenderTest, AClickOnTheDrawnOkButtonStartsTheMissionOnAnOpenSite)
   hs::Picture p = stage.draw();
   // The level's machines and props change; the sky above and the site below do not.
   auto sky = [](glm::ivec3 c) { return c.b > c.r + 20 && c.b > 120; };
-  EXPECT_TRUE(mostly(p, 120, sky)) << "sky in the upper part";
+  EXPECT_TRUE(mostly(p, 175, sky)) << "sky in the upper part, below the step line";
   EXPECT_TRUE(mostly(p, 600, [](glm::ivec3 c) { return !(c.b > c.r + 20 && c.b > 120); })) << "the site below";
 }
 

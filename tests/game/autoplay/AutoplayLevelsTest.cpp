@@ -1,6 +1,6 @@
 // Every level with an autopilot plan is played to its end by the autopilot,
 // headless, under three seeds' noise and once with the pro machine. A level
-// must be completed inside its time.
+// must be completed inside its time, and must take a real share of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +55,7 @@ TEST_P(AutoplayLevelsTest, CompletesInsideTheLevelTime) {
   EXPECT_EQ(result["seed"], p.seed);
   double used = result["timeUsed"], levelTime = result["levelTime"];
   EXPECT_LE(used, levelTime);
+  EXPECT_GE(used, levelTime / 5) << "a level this quick is over before it starts";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevelsTest, ::testing::ValuesIn(plays()),

@@ -142,7 +142,7 @@ TEST_F(ParkHoldTest, ATruckWithASecondVehicleHandsTheMissionOver) {
   EXPECT_EQ(fill(kFiller), 0.0f);
   EXPECT_TRUE(shown("/Canvas/ObjectiveDialog"));
   EXPECT_EQ(textAt("/Canvas/ObjectiveDialog/Panel/ObjectiveText"),
-            "Drive the loaded rig trailer across the yard and park it in its bay.");
+            "Drive the rig trailer out of the loading yard, past the road works, into bay 3.");
   step(3.0);
   EXPECT_FALSE(GamePlayScript::GameComplete);
   EXPECT_EQ(cash(), 0);

@@ -16,7 +16,7 @@ std::string slot(int level) { return "/Canvas/LevelGrid/Scroll/Row/Slot" + std::
 std::string tile(int level) { return slot(level) + "/" + std::to_string(level); }
 const std::string kLevelNo = "/Canvas/LevelGrid/Description/LevelNo";
 const std::string kText = "/Canvas/LevelGrid/Description/Text";
-const std::string kLevel1Objective = "Drive the loaded rig trailer across the yard and park it in its bay.";
+const std::string kLevel1Objective = "Drive the rig trailer out of the loading yard, past the road works, into bay 3.";
 
 class LevelSelectionTest : public MenuFixture {
 protected:

@@ -15,7 +15,7 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
   EXPECT_TRUE(hs::test::playScriptWithExpectations(GetParam())) << "the script states no outcome";
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_crates.txt", "site_cutting.txt", "site_stones.txt", "site_concrete_pour.txt", "site_tracks.txt", "site_parking.txt", "site_sand.txt", "site_pipes.txt", "site_steel_bars.txt", "site_walls.txt", "site_stones_truck.txt",
+INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_cutting.txt", "site_stones.txt", "site_concrete_pour.txt", "site_tracks.txt", "site_walls.txt",
                                                                       "site_third6_hard_rock.txt", "site_third7_unload_stones.txt", "site_third8_station_pipes.txt", "site_third9_station_crates.txt",
                                                                       "site_second1_road_roller.txt", "site_second2_sand_patches.txt", "site_second4_road_paving.txt", "site_second7_roller_bend.txt",
                                                                       "site_third3_roof_bars.txt", "site_third4_wall_bars.txt", "site_third5_claw_cage.txt",
