@@ -23,6 +23,7 @@ const bool registered = describe<WorkView>("WorkView")
                             .field("workDistance", &WorkView::workDistance)
                             .field("alongTool", &WorkView::alongTool)
                             .field("workShowsBody", &WorkView::workShowsBody)
+                            .field("targetReach", &WorkView::targetReach)
                             .done();
 
 bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
@@ -43,7 +44,8 @@ std::vector<FramedBall> WorkView::workBalls(const GameObject* target) const {
   if (shown(tool.get())) balls.push_back({tool->transform().position(), toolRadius});
   for (const Ref<GameObject>& part : keep)
     if (shown(part.get())) balls.push_back({part->transform().position(), toolRadius});
-  const GameObject* aim = shown(target) ? target : workPoint.get();
+  bool near = shown(target) && glm::distance(target->transform().position(), body().center) <= targetReach;
+  const GameObject* aim = near ? target : workPoint.get();
   if (shown(aim)) balls.push_back({aim->transform().position(), toolRadius});
   if (balls.empty()) balls.push_back(body());
   return balls;

@@ -33,6 +33,9 @@ public:
   float workDistance = 6.0f;
   bool alongTool = false;
   bool workShowsBody = true;  // the body stays in the work view too
+  // A target further from the body than this is not framed: the work view is
+  // for the work at hand, and a far target would shrink the machine out of sight.
+  float targetReach = 30.0f;
 
   // The balls a view keeps in frame; `target` is the current target, or null.
   std::vector<FramedBall> followBalls() const;

@@ -110,3 +110,24 @@ TEST_F(DrivingCameraFramingTest, ATurnedViewIsStillPulledInFrontOfWhatBlocksIt) 
 
 }  // namespace
 }  // namespace hs::test
+
+namespace hs::test {
+namespace {
+
+TEST(WorkViewTest, ATargetWithinReachIsFramedAndAFarOneLeftToTheMarker) {
+  Engine::get().reset();
+  Scene& s = SceneManager::createScene("Site");
+  DataLoader::loadSceneJson(s, nlohmann::json::parse(R"({"objects": [
+    {"name": "Machine", "components": [{"type": "WorkView", "workPoint": "/Machine/Point", "targetReach": 30}],
+     "children": [{"name": "Point", "position": [0, 0, 4]}]},
+    {"name": "Near", "position": [10, 0, 20]},
+    {"name": "Far", "position": [10, 0, 80]}]})"), "Site.json");
+  WorkView* view = SceneManager::findByPath("/Machine")->getComponent<WorkView>();
+  auto framed = [&](const char* path) { return view->workBalls(SceneManager::findByPath(path)).back().center; };
+  EXPECT_EQ(framed("/Near"), glm::vec3(10, 0, 20));
+  EXPECT_EQ(framed("/Far"), glm::vec3(0, 0, 4)) << "the machine's own work point instead";
+  Engine::get().reset();
+}
+
+}  // namespace
+}  // namespace hs::test
