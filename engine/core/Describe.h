@@ -1,7 +1,12 @@
 #pragma once
 // The registration table of a component type: one short, declarative list of
 // its fields, operations and process-wide values per component.
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -16,17 +21,50 @@ namespace hs {
 GameObject* findObjectByPath(const std::string& path);  // SceneManager.cpp
 Json describeRef(const GameObject* object);              // {"$ref": path} or null
 
+// A JSON number as T, refused (std::out_of_range) when T cannot hold it
+// exactly: no silent wrap, truncation or infinity.
+template <class T>
+T numberFromJson(const Json& j) {
+  static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+  if (!j.is_number()) throw std::invalid_argument("expected a number");
+  if constexpr (std::is_integral_v<T>) {
+    if (j.is_number_unsigned()) {
+      if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) throw std::out_of_range("number out of range");
+      return static_cast<T>(j.get<std::uint64_t>());
+    }
+    if (j.is_number_integer()) {
+      std::int64_t v = j.get<std::int64_t>();
+      if (!std::in_range<T>(v)) throw std::out_of_range("number out of range");
+      return static_cast<T>(v);
+    }
+    double d = j.get<double>();
+    if (d != std::trunc(d)) throw std::invalid_argument("expected a whole number");
+    // 2^63 and beyond do not fit any integer type handled here.
+    if (!(d >= -9.2e18 && d <= 9.2e18) || !std::in_range<T>(static_cast<std::int64_t>(d)))
+      throw std::out_of_range("number out of range");
+    return static_cast<T>(d);
+  } else {
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      throw std::out_of_range("number out of range");
+    return static_cast<T>(d);
+  }
+}
+
 template <class T, class = void>
 struct FieldCodec {
   static Json toJson(const T& v) { return Json(v); }
-  static void fromJson(T& v, const Json& j, RefResolver*) { v = j.get<T>(); }
+  static void fromJson(T& v, const Json& j, RefResolver*) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) v = numberFromJson<T>(j);
+    else v = j.get<T>();
+  }
   static void copy(const T& src, T& dst, const CloneMap&) { dst = src; }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static Json toJson(const T& v) { return static_cast<int>(v); }
-  static void fromJson(T& v, const Json& j, RefResolver*) { v = static_cast<T>(j.get<int>()); }
+  static void fromJson(T& v, const Json& j, RefResolver*) { v = static_cast<T>(numberFromJson<int>(j)); }
   static void copy(const T& src, T& dst, const CloneMap&) { dst = src; }
 };
 
@@ -40,7 +78,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
   }
   static void fromJson(V& v, const Json& j, RefResolver*) {
     if (!j.is_array() || j.size() != size_t(N)) throw std::runtime_error("expected an array of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) v[i] = j[i].get<float>();
+    for (int i = 0; i < N; ++i) v[i] = numberFromJson<float>(j[i]);
   }
   static void copy(const V& src, V& dst, const CloneMap&) { dst = src; }
 };
@@ -120,9 +158,9 @@ A argFromJson(const Json& j) {
     if (j.is_string()) return j.get<std::string>() == "true";
     return false;
   } else if constexpr (std::is_arithmetic_v<D>) {
-    if (j.is_number()) return static_cast<D>(j.get<double>());
+    if (j.is_number()) return numberFromJson<D>(j);
     if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
-    if (j.is_string()) return static_cast<D>(std::stod(j.get<std::string>()));
+    if (j.is_string()) return numberFromJson<D>(Json(std::stod(j.get<std::string>())));
     return D{};
   } else if constexpr (std::is_same_v<D, std::string>) {
     if (j.is_string()) return j.get<std::string>();

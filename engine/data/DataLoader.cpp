@@ -7,10 +7,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/PrefabRef.h"
 #include "engine/data/TreeBuilder.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
 namespace {
+
+void checkDepth(const Json& doc, const std::string& file) {
+  if (jsonDeeperThan(doc, Assets::kMaxDepth))
+    throw DataError(file, "", "JSON nested deeper than " + std::to_string(Assets::kMaxDepth) + " levels");
+}
 
 void activateRoots(const std::vector<GameObject*>& roots) {
   for (GameObject* r : roots) r->refreshActivation();
@@ -26,6 +32,7 @@ void DataLoader::loadScene(Scene& scene, const std::string& assetName) {
 void DataLoader::loadSceneJson(Scene& scene, const Json& doc, const std::string& fileLabel) {
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
     throw DataError(fileLabel, "", "a scene needs an \"objects\" array");
+  checkDepth(doc, fileLabel);
   TreeBuilder builder(fileLabel, false);
   std::vector<std::unique_ptr<GameObject>> built;
   const Json& objects = doc["objects"];
@@ -46,7 +53,7 @@ GameObject* DataLoader::instantiatePrefab(const std::string& assetName, GameObje
   const Json& doc = Assets::read(assetName);
   std::string file = Assets::fileOf(assetName);
   if (!doc.is_object() || !doc.contains("root")) throw DataError(file, "", "a prefab needs a \"root\" object");
-  TreeBuilder builder(file, true);
+  TreeBuilder builder(file, true, {assetName});
   auto object = builder.buildNode(doc["root"], "root");
   // The copy is attached only once complete; until then its own parts are
   // found by the paths they are going to have.

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/JsonDepth.h"
+
 namespace hs {
 namespace {
 
@@ -66,6 +68,8 @@ const Json& Assets::read(const std::string& assetName) {
       throw DataError(file, "", std::string("malformed JSON: ") + e.what());
     }
   }
+  if (jsonDeeperThan(doc, kMaxDepth))
+    throw DataError(file, "", "JSON nested deeper than " + std::to_string(kMaxDepth) + " levels");
   return cache().emplace(assetName, std::move(doc)).first->second;
 }
 

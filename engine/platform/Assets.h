@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <cstddef>
 #include <string>
 
 #include "engine/platform/DataError.h"
@@ -12,6 +13,9 @@ using Json = nlohmann::json;
 // paths under it without the ".json" ending ("scenes/GamePlay", "config/development").
 class Assets {
 public:
+  // Deeper documents are refused before anything walks them recursively.
+  static constexpr size_t kMaxDepth = 128;
+
   static std::string directory();
   // Points every later read at another directory (tests, an installed game).
   static void setDirectory(const std::string& dir);

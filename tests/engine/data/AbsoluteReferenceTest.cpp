@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "engine/core/Describe.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempAssets.h"
 
 namespace hs::test {
 namespace {
@@ -25,11 +24,7 @@ class AbsoluteReferenceTest : public EngineFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    previous_ = Assets::directory();
-    dir_ = std::filesystem::temp_directory_path() / ("hs-refs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "prefabs");
-    std::filesystem::create_directories(dir_ / "levels");
-    Assets::setDirectory(dir_.string());
+    assets_ = std::make_unique<TempAssets>("refs");
     // The sign points at its level's gate by an absolute path, at a part of
     // itself relatively, and at an object of the loaded scene.
     write("prefabs/Sign", {{"root",
@@ -50,21 +45,16 @@ protected:
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    Assets::setDirectory(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    assets_.reset();
   }
-  void write(const std::string& asset, const nlohmann::json& doc) {
-    std::ofstream(dir_ / (asset + ".json")) << doc.dump();
-  }
+  void write(const std::string& asset, const nlohmann::json& doc) { assets_->write(asset, doc); }
   static GameObject* targetOf(GameObject* holder) {
     PointsAt* p = holder ? holder->getComponent<PointsAt>() : nullptr;
     return p ? p->target.get() : nullptr;
   }
 
 private:
-  std::string previous_;
-  std::filesystem::path dir_;
+  std::unique_ptr<TempAssets> assets_;
 };
 
 TEST_F(AbsoluteReferenceTest, LevelBeingCreatedIsFindableByItsOwnPrefabs) {
