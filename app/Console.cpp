@@ -1,12 +1,13 @@
 #include "app/Console.h"
 
+#include <cerrno>
 #include <cmath>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -22,17 +23,18 @@ std::map<std::string, Command>& commands() {
   return table;
 }
 
-std::vector<std::string> split(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
+// The one definition of a blank, shared by the trim and the split: any other
+// byte (a vertical tab, a form feed) is part of a word.
+// Values typed at the console are small; deeper ones are refused before
+// anything walks them recursively.
+constexpr size_t kMaxValueDepth = 64;
+
+constexpr const char* kBlanks = " \t\r\n";
 
 std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r\n");
+  size_t a = s.find_first_not_of(kBlanks);
   if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r\n");
+  size_t b = s.find_last_not_of(kBlanks);
   return s.substr(a, b - a + 1);
 }
 
@@ -80,7 +82,25 @@ std::string Console::execute(const std::string& rawLine) {
   } else {
     answer = {{"error", "unknown command '" + name + "' (try help)"}};
   }
-  return answer.dump();
+  // Bytes that are not UTF-8 (echoed from the line) are replaced, never thrown.
+  return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+Console::Args Console::split(const std::string& text) {
+  Args words;
+  for (size_t a = text.find_first_not_of(kBlanks); a != std::string::npos; a = text.find_first_not_of(kBlanks, a)) {
+    size_t b = text.find_first_of(kBlanks, a);
+    words.push_back(text.substr(a, b == std::string::npos ? std::string::npos : b - a));
+    a = b;
+  }
+  return words;
+}
+
+std::string Console::afterWords(const std::string& text, size_t count) {
+  size_t at = text.find_first_not_of(kBlanks);
+  for (size_t i = 0; i < count && at != std::string::npos; ++i)
+    at = text.find_first_not_of(kBlanks, text.find_first_of(kBlanks, at));
+  return at == std::string::npos ? "" : trim(text.substr(at));
 }
 
 nlohmann::json Console::parseValue(const std::string& text) {
@@ -89,11 +109,14 @@ nlohmann::json Console::parseValue(const std::string& text) {
   if (text == "null") return nullptr;
   if (!text.empty() && (text.front() == '[' || text.front() == '{' || text.front() == '"')) {
     auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_discarded() && jsonDeeperThan(j, kMaxValueDepth)) throw std::invalid_argument("value nested too deeply");
     if (!j.is_discarded()) return j;
   }
   char* end = nullptr;
+  errno = 0;
   long long asInt = std::strtoll(text.c_str(), &end, 10);
-  if (!text.empty() && end && *end == '\0') return asInt;
+  // Beyond long long it is read as a double, which no integer field accepts.
+  if (!text.empty() && end && *end == '\0' && errno != ERANGE) return asInt;
   double asDouble = std::strtod(text.c_str(), &end);
   if (!text.empty() && end && *end == '\0' && std::isfinite(asDouble)) return asDouble;
   return text;

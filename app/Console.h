@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/core/Describe.h"
 
 namespace hs {
 
@@ -28,6 +31,13 @@ public:
   static nlohmann::json expandRefs(const nlohmann::json& value);
   // A console word as a value: numbers, true/false, JSON arrays/objects, else a string.
   static nlohmann::json parseValue(const std::string& text);
+  // The words of a line, split at blanks (space, tab, CR, LF).
+  static Args split(const std::string& text);
+  // What follows the first `count` words of `text` (blanks inside kept).
+  static std::string afterWords(const std::string& text, size_t count);
+  // A word as a number of type T; an error when it is not one or T cannot hold it.
+  template <class T>
+  static T number(const std::string& word);
   // Advances the game by whole frames of 1/60 s.
   static void advanceFrames(long frames);
 
@@ -39,5 +49,12 @@ private:
   bool quit_ = false;
   bool first_ = true;
 };
+
+template <class T>
+T Console::number(const std::string& word) {
+  nlohmann::json value = parseValue(word);
+  if (!value.is_number()) throw std::invalid_argument("not a number: " + word);
+  return numberFromJson<T>(value);
+}
 
 }  // namespace hs

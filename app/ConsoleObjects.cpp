@@ -78,10 +78,7 @@ Target parseTarget(const Console::Args& args, const std::string& rest) {
   }
   if (i >= args.size()) throw std::runtime_error("expected Class.member");
   t.member = splitMember(args[i]);
-  size_t at = rest.find(args[i]);
-  t.value = at == std::string::npos ? "" : rest.substr(at + args[i].size());
-  size_t a = t.value.find_first_not_of(' ');
-  t.value = a == std::string::npos ? "" : t.value.substr(a);
+  t.value = Console::afterWords(rest, i + 1);
   return t;
 }
 
@@ -101,7 +98,7 @@ json slider(const Console::Args& args, const std::string&) {
   if (args.size() != 2) throw std::runtime_error("usage: slider PATH VALUE");
   Slider* s = objectAt(args[0]).getComponent<Slider>();
   if (!s) throw std::runtime_error("no slider at " + args[0]);
-  bool moved = s->moveAsPlayer(std::stof(args[1]));
+  bool moved = s->moveAsPlayer(Console::number<float>(args[1]));
   return {{"moved", moved}, {"value", s->value()}};
 }
 

@@ -26,16 +26,21 @@ json load(const Console::Args& args, const std::string&) {
   return nullptr;
 }
 
+// One command runs at most an hour of game time: a longer run would hold the
+// console (and the window) for minutes with no way out.
+constexpr double kMaxStepSeconds = 3600;
+constexpr long kFramesPerSecond = 60;
+
 json step(const Console::Args& args, const std::string&) {
-  double seconds = std::stod(only(args, "step SECONDS"));
-  if (!(seconds >= 0) || seconds > 24 * 3600) throw std::runtime_error("seconds out of range");
-  Console::advanceFrames(std::lround(seconds * 60.0));
+  double seconds = Console::number<double>(only(args, "step SECONDS"));
+  if (!(seconds >= 0) || seconds > kMaxStepSeconds) throw std::runtime_error("seconds must be from 0 to 3600");
+  Console::advanceFrames(std::lround(seconds * kFramesPerSecond));
   return {{"time", Time::time()}};
 }
 
 json frames(const Console::Args& args, const std::string&) {
-  long n = std::stol(only(args, "frames N"));
-  if (n < 0 || n > 24 * 3600 * 60) throw std::runtime_error("frame count out of range");
+  long n = Console::number<long>(only(args, "frames N"));
+  if (n < 0 || n > kMaxStepSeconds * kFramesPerSecond) throw std::runtime_error("frames must be from 0 to 216000 (3600 s)");
   Console::advanceFrames(n);
   return {{"time", Time::time()}};
 }
@@ -64,9 +69,11 @@ json setpref(const Console::Args& args, const std::string& rest) {
   if (args.size() < 3) throw std::runtime_error("usage: setpref int|float|string KEY VALUE");
   const std::string& type = args[0];
   const std::string& key = args[1];
-  if (type == "int") SettingsStore::setInt(key, std::stoi(args[2]));
-  else if (type == "float") SettingsStore::setFloat(key, std::stof(args[2]));
-  else if (type == "string") SettingsStore::setString(key, rest.substr(rest.find(key) + key.size() + 1));
+  if ((type == "int" || type == "float") && args.size() != 3) throw std::runtime_error("usage: setpref " + type + " KEY VALUE");
+  if (type == "int") SettingsStore::setInt(key, Console::number<int>(args[2]));
+  else if (type == "float") SettingsStore::setFloat(key, Console::number<float>(args[2]));
+  // The value is the rest of the line after the key word, blanks inside kept.
+  else if (type == "string") SettingsStore::setString(key, Console::afterWords(rest, 2));
   else throw std::runtime_error("type must be int, float or string");
   return nullptr;
 }

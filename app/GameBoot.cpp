@@ -1,6 +1,9 @@
 #include "app/GameBoot.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -22,6 +25,33 @@ std::string launchUsage() {
          "                 [--autoplay MODE LEVEL [--seed N] [--pro]]\n";
 }
 
+namespace {
+
+// Bad numbers on the command line are usage errors (exit code 2), never a
+// wrap or an exception that ends the process.
+// The screenshot run plays this much game time at most, as the console's `step` does.
+constexpr double kMaxAfterSeconds = 3600;
+
+double seconds(const std::string& text) {
+  char* end = nullptr;
+  double s = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(s >= 0 && s <= kMaxAfterSeconds))
+    throw std::invalid_argument("--after needs seconds from 0 to 3600, got " + text);
+  return s;
+}
+
+long long wholeNumber(const std::string& text, const std::string& option, long long low, long long high) {
+  char* end = nullptr;
+  errno = 0;
+  long long n = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || n < low || n > high)
+    throw std::invalid_argument(option + " needs a whole number from " + std::to_string(low) + " to " +
+                                std::to_string(high) + ", got " + text);
+  return n;
+}
+
+}  // namespace
+
 LaunchOptions parseLaunchOptions(int argc, char** argv) {
   LaunchOptions o;
   auto value = [&](int& i) -> std::string {
@@ -34,12 +64,12 @@ LaunchOptions parseLaunchOptions(int argc, char** argv) {
     else if (a == "--data-dir") o.dataDir = value(i);
     else if (a == "--script") o.script = value(i);
     else if (a == "--screenshot") o.screenshot = value(i);
-    else if (a == "--after") o.screenshotAfter = std::stod(value(i));
+    else if (a == "--after") o.screenshotAfter = seconds(value(i));
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--autoplay") {
       o.autoplayMode = value(i);
-      o.autoplayLevel = std::stoi(value(i));
-    } else if (a == "--seed") o.autoplaySeed = static_cast<unsigned>(std::stoul(value(i)));
+      o.autoplayLevel = static_cast<int>(wholeNumber(value(i), "--autoplay LEVEL", 1, 1000));
+    } else if (a == "--seed") o.autoplaySeed = static_cast<unsigned>(wholeNumber(value(i), a, 0, UINT_MAX));
     else if (a == "--pro") o.autoplayPro = true;
     else if (a == "--set") {
       std::string kv = value(i);
