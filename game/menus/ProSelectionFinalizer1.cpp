@@ -8,6 +8,7 @@
 #include "game/menus/ProController.h"
 #include "game/menus/VehicleSelectionScript.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/mission/VehicleSlot.h"
 
 void ProSelectionFinalizer1::onEnable() {
   subscription_ = GamePlayScript::OnProWatchVideoVehicle.add([this] { ActiveNextVehicle(); });
@@ -60,6 +61,14 @@ void ProSelectionFinalizer1::ActiveNextVehicle() {
 }
 
 namespace {
+
+// The site tasks fit parts onto the version a slot chose.
+VehicleSlot readSlot(hs::GameObject& object) {
+  auto* slot = object.getComponent<ProSelectionFinalizer1>();
+  return {slot != nullptr, slot ? slot->Vehicle.get() : nullptr};
+}
+const bool slotsReadable = (VehicleSlot::setReader(&readSlot), true);
+
 using S = ProSelectionFinalizer1;
 const bool registered = hs::describe<S>("ProSelectionFinalizer1")
                             .field("vehicleType", &S::vehicleType)
