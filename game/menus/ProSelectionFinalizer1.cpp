@@ -9,15 +9,13 @@
 #include "game/menus/VehicleSelectionScript.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/mission/VehicleSlot.h"
+#include "game/state/PrefKeys.h"
 
 void ProSelectionFinalizer1::onEnable() {
-  subscription_ = GamePlayScript::OnProWatchVideoVehicle.add([this] { ActiveNextVehicle(); });
+  unlocked_ = GamePlayScript::OnProWatchVideoVehicle.connect([this] { ActiveNextVehicle(); });
 }
 
-void ProSelectionFinalizer1::onDisable() {
-  GamePlayScript::OnProWatchVideoVehicle.remove(subscription_);
-  subscription_ = 0;
-}
+void ProSelectionFinalizer1::onDisable() { unlocked_.reset(); }
 
 void ProSelectionFinalizer1::start() { ActiveVehiclenew(); }
 
@@ -36,7 +34,7 @@ void ProSelectionFinalizer1::ActiveVehiclenew() {
 }
 
 void ProSelectionFinalizer1::checkStatus(int n) {
-  bool owned = hs::SettingsStore::getInt("Vehicle" + std::to_string(n) + "Status", 0) == 1;
+  bool owned = hs::SettingsStore::getInt(PrefKeys::vehicleStatus(n), 0) == 1;
   bool pro = owned && VehicleSelectionScript::isProVehicle;
   hs::GameObject* chosen = version(pro ? 1 : 0);
   if (chosen) chosen->setActive(true);
