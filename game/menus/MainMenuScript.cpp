@@ -178,7 +178,7 @@ void MainMenuScript::Add1000CashOnRewardedVideo() { AddCashOnRewardedVideo(); }
 
 void MainMenuScript::SuccessRewardFreeVehicle() {
   SettingsStore::setInt(PrefKeys::FreeVehicleOffer, 1);
-  SettingsStore::setInt("Vehicle4Status", 1);
+  SettingsStore::setInt(PrefKeys::vehicleStatus(4), 1);
 }
 
 namespace {

@@ -70,7 +70,7 @@ void GamePlayScript::SkipLevelOnVideo() {
 }
 
 void GamePlayScript::UnlockVehicleOnRewardedVideo() {
-  SettingsStore::setInt("Vehicle5Status", 1);
+  SettingsStore::setInt(PrefKeys::vehicleStatus(5), 1);
   PrefsManger::SetVehicleStatus(5, 1);
   if (OnProWatchVideoVehicle.hasSubscribers()) OnProWatchVideoVehicle.raise();
 }
