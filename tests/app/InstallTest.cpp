@@ -87,7 +87,7 @@ TEST_F(InstallTest, TheInstalledGameReadsTheAssetsBesideIt) {
   EXPECT_EQ(code, 0);
   ASSERT_EQ(a.size(), 2u);
   EXPECT_EQ(a[0], json({{"ok", true}}));
-  EXPECT_EQ(a[1]["name"], "Probe");
+  EXPECT_EQ(a[1]["path"], "/Probe");
 
   // The build's own binary keeps reading the source tree, which has no such scene.
   auto b = play(HS_BINARY, hs::test::freshDataFolder("build-run"), {}, &code);
@@ -102,7 +102,7 @@ TEST_F(InstallTest, AssetsNamedOnTheCommandLineComeFirst) {
   auto a = play(HS_BINARY, hs::test::freshDataFolder("assets-option"), {"--assets", assets.string()}, &code);
   EXPECT_EQ(code, 0);
   ASSERT_EQ(a.size(), 2u);
-  EXPECT_EQ(a[1]["name"], "Probe");
+  EXPECT_EQ(a[1]["path"], "/Probe");
 
   auto missing = play(HS_BINARY, hs::test::freshDataFolder("assets-missing"), {"--assets", root_ + "/nowhere"}, &code);
   EXPECT_NE(code, 0) << "a missing assets directory is an error, not a silent fallback";
