@@ -7,9 +7,9 @@ cd "$(dirname "$0")"
 scripts/deps.sh
 jobs=$(nproc)
 xvfb=(xvfb-run -a -s "-screen 0 1280x720x24")
-scripts/build.sh build
+scripts/build.sh build -DHS_WERROR=ON
 (cd build && "${xvfb[@]}" ctest --output-on-failure -j "$jobs")
-scripts/build.sh build-asan -DHS_SANITIZE=ON -DHS_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/build.sh build-asan -DHS_WERROR=ON -DHS_SANITIZE=ON -DHS_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Mesa, LLVM and Xlib keep process-lifetime allocations that LeakSanitizer
 # would report at exit; tests/engine/render/lsan.supp names those libraries (and only those).
 # The autopilot's level plays (label "autoplay") run in the Release pass only:

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
@@ -20,7 +22,7 @@
 namespace hs {
 
 std::string launchUsage() {
-  return "usage: heavysite [--headless] [--data-dir DIR] [--set NAME=VALUE]... [--script FILE]\n"
+  return "usage: heavysite [--headless] [--assets DIR] [--data-dir DIR] [--set NAME=VALUE]... [--script FILE]\n"
          "                 [--screenshot FILE --after SECONDS]\n"
          "                 [--autoplay MODE LEVEL [--seed N] [--pro]]\n";
 }
@@ -61,6 +63,7 @@ LaunchOptions parseLaunchOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--headless") o.headless = true;
+    else if (a == "--assets") o.assetsDir = value(i);
     else if (a == "--data-dir") o.dataDir = value(i);
     else if (a == "--script") o.script = value(i);
     else if (a == "--screenshot") o.screenshot = value(i);
@@ -88,6 +91,13 @@ glm::vec2 configuredScreenSize() {
 }
 
 bool bootGame(const LaunchOptions& options) {
+  std::error_code ec;
+  std::string assets = Assets::locate(options.assetsDir, std::filesystem::read_symlink("/proc/self/exe", ec).string());
+  if (!std::filesystem::is_directory(assets, ec)) {
+    Log::error("No assets directory at " + assets);
+    return false;
+  }
+  Assets::setDirectory(assets);
   if (!Config::load(HS_CONFIG_NAME)) return false;
   for (const auto& [k, v] : options.settings) Config::set(k, v);
   // Headless runs lay the screen out at this size; a window starts at it.

@@ -9,6 +9,7 @@ namespace hs {
 // What the command line asks for.
 struct LaunchOptions {
   bool headless = false;
+  std::string assetsDir;  // --assets DIR; empty: found beside the executable or in the source tree
   std::string dataDir;
   std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
   std::string script;

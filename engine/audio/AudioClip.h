@@ -27,6 +27,7 @@ class AudioClip {
 // A clip field in a data file is the clip's name; null or "" is no clip.
 template <>
 struct FieldCodec<std::shared_ptr<AudioClip>> {
+  static std::string typeName() { return "sound"; }
   static Json toJson(const std::shared_ptr<AudioClip>& c) { return c ? Json(c->name) : Json(nullptr); }
   static void fromJson(std::shared_ptr<AudioClip>& c, const Json& j, RefResolver*) {
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty()))

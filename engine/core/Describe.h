@@ -51,8 +51,19 @@ T numberFromJson(const Json& j) {
   }
 }
 
+template <class T>
+std::string fieldTypeName();
+
+// A codec may name its type for `describe` with a static typeName().
 template <class T, class = void>
 struct FieldCodec {
+  static std::string typeName() {
+    if constexpr (std::is_same_v<T, bool>) return "bool";
+    else if constexpr (std::is_integral_v<T>) return "int";
+    else if constexpr (std::is_floating_point_v<T>) return "float";
+    else if constexpr (std::is_same_v<T, std::string>) return "string";
+    else return "value";
+  }
   static Json toJson(const T& v) { return Json(v); }
   static void fromJson(T& v, const Json& j, RefResolver*) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) v = numberFromJson<T>(j);
@@ -63,6 +74,7 @@ struct FieldCodec {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static std::string typeName() { return "enum"; }
   static Json toJson(const T& v) { return static_cast<int>(v); }
   static void fromJson(T& v, const Json& j, RefResolver*) { v = static_cast<T>(numberFromJson<int>(j)); }
   static void copy(const T& src, T& dst, const CloneMap&) { dst = src; }
@@ -71,6 +83,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <int N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
+  static std::string typeName() { return "vec" + std::to_string(N); }
   static Json toJson(const V& v) {
     Json a = Json::array();
     for (int i = 0; i < N; ++i) a.push_back(v[i]);
@@ -86,6 +99,14 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 // A reference to an object, or to the component of type T on that object.
 template <class T>
 struct FieldCodec<Ref<T>> {
+  // ref<GameObject>, or ref<the component's registered name>.
+  static std::string typeName() {
+    if constexpr (std::is_same_v<T, GameObject>) return "ref<GameObject>";
+    else {
+      const TypeInfo* t = TypeRegistry::find(std::type_index(typeid(T)));
+      return "ref<" + (t ? t->name : std::string("Component")) + ">";
+    }
+  }
   static T* pick(GameObject* o) {
     if (!o) return nullptr;
     if constexpr (std::is_same_v<T, GameObject>) return o;
@@ -127,6 +148,7 @@ struct FieldCodec<Ref<T>> {
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
+  static std::string typeName() { return "list<" + fieldTypeName<T>() + ">"; }
   static Json toJson(const std::vector<T>& v) {
     Json a = Json::array();
     for (const auto& e : v) a.push_back(FieldCodec<T>::toJson(e));
@@ -144,7 +166,21 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+// The codec's own name for its type, "value" when it gives none.
+template <class T>
+std::string fieldTypeName() {
+  if constexpr (requires { FieldCodec<T>::typeName(); }) return FieldCodec<T>::typeName();
+  else return "value";
+}
+
 // Converts a binding's argument into an operation's parameter.
+template <class A>
+std::string argumentTypeName() {
+  using D = std::decay_t<A>;
+  if constexpr (std::is_same_v<D, GameObject*>) return "ref<GameObject>";
+  else return FieldCodec<D>::typeName();
+}
+
 template <class A>
 A argFromJson(const Json& j) {
   using D = std::decay_t<A>;
@@ -192,6 +228,7 @@ public:
     using Codec = FieldCodec<M>;
     info_->fields.push_back(FieldInfo{
         std::move(name),
+        &fieldTypeName<M>,
         [member](const Component& c) { return Codec::toJson(static_cast<const C&>(c).*member); },
         [member](Component& c, const Json& j, RefResolver* r) { Codec::fromJson(static_cast<C&>(c).*member, j, r); },
         [member](const Component& s, Component& d, const CloneMap& m) {
@@ -206,6 +243,7 @@ public:
     using D = std::decay_t<V>;
     info_->fields.push_back(FieldInfo{
         std::move(name),
+        &fieldTypeName<D>,
         [getter](const Component& c) { return FieldCodec<D>::toJson((static_cast<const C&>(c).*getter)()); },
         [setter](Component& c, const Json& j, RefResolver* r) {
           D v{};
@@ -219,20 +257,20 @@ public:
   }
 
   TypeBuilder& op(std::string name, void (C::*fn)()) {
-    info_->operations.push_back({std::move(name), [fn](Component& c, const Json&) { (static_cast<C&>(c).*fn)(); }});
+    info_->operations.push_back({std::move(name), "", [fn](Component& c, const Json&) { (static_cast<C&>(c).*fn)(); }});
     return *this;
   }
 
   template <class A>
   TypeBuilder& op(std::string name, void (C::*fn)(A)) {
-    info_->operations.push_back(
-        {std::move(name), [fn](Component& c, const Json& j) { (static_cast<C&>(c).*fn)(argFromJson<A>(j)); }});
+    info_->operations.push_back({std::move(name), argumentTypeName<A>(),
+                                 [fn](Component& c, const Json& j) { (static_cast<C&>(c).*fn)(argFromJson<A>(j)); }});
     return *this;
   }
 
   // An operation that is a routine: calling it starts the routine on the component.
   TypeBuilder& op(std::string name, Routine (C::*fn)()) {
-    info_->operations.push_back({std::move(name), [fn](Component& c, const Json&) {
+    info_->operations.push_back({std::move(name), "", [fn](Component& c, const Json&) {
                                    auto& self = static_cast<C&>(c);
                                    self.startRoutine((self.*fn)());
                                  }});
@@ -241,7 +279,7 @@ public:
 
   template <class A>
   TypeBuilder& op(std::string name, Routine (C::*fn)(A)) {
-    info_->operations.push_back({std::move(name), [fn](Component& c, const Json& j) {
+    info_->operations.push_back({std::move(name), argumentTypeName<A>(), [fn](Component& c, const Json& j) {
                                    auto& self = static_cast<C&>(c);
                                    self.startRoutine((self.*fn)(argFromJson<A>(j)));
                                  }});
@@ -250,7 +288,7 @@ public:
 
   template <class V>
   TypeBuilder& staticValue(std::string name, V* value) {
-    info_->statics.push_back({std::move(name), [value] { return FieldCodec<V>::toJson(*value); },
+    info_->statics.push_back({std::move(name), &fieldTypeName<V>, [value] { return FieldCodec<V>::toJson(*value); },
                               [value](const Json& j) { FieldCodec<V>::fromJson(*value, j, nullptr); }});
     return *this;
   }

@@ -88,6 +88,12 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object through a reference that may be empty (a level
+// left it out, or the object is gone): nothing happens then.
+inline void setActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
 }  // namespace hs
 
 #include "engine/core/GameObject.inl"

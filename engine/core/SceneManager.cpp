@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/data/DataLoader.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -17,6 +17,7 @@ struct State {
   std::string pendingLoad;
   bool pending = false;
   long loads = 0;
+  SceneManager::SceneBuilder builder = nullptr;
 };
 
 State& state() {
@@ -44,6 +45,10 @@ bool loadNow(const std::string& name, bool additive) {
     Log::error("Scene '" + name + "' couldn't be loaded: no such scene");
     return false;
   }
+  if (!s.builder) {
+    Log::error("Scene '" + name + "' couldn't be loaded: no scene builder");
+    return false;
+  }
   if (!additive) {
     // Unload oldest first, as the engine tears the old scenes down together.
     while (!s.scenes.empty()) {
@@ -58,7 +63,7 @@ bool loadNow(const std::string& name, bool additive) {
   Scene* scene = s.scenes.back().get();
   if (!s.active) s.active = scene;
   try {
-    DataLoader::loadScene(*scene, "scenes/" + name);
+    s.builder(*scene, "scenes/" + name);
   } catch (const DataError& e) {
     Log::error(e.what());
     return false;
@@ -69,6 +74,8 @@ bool loadNow(const std::string& name, bool additive) {
 }
 
 }  // namespace
+
+void SceneManager::setSceneBuilder(SceneBuilder builder) { state().builder = builder; }
 
 bool SceneManager::loadScene(const std::string& name) {
   auto& s = state();

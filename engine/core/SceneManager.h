@@ -10,9 +10,15 @@
 namespace hs {
 
 // Loaded scenes, the active scene, objects that survive scene loads, and
-// lookups across all of them. Loading by name reads assets/scenes/<Name>.json.
+// lookups across all of them. Loading by name builds assets/scenes/<Name>.json
+// with the scene builder the data layer hands over at start-up.
 class SceneManager {
 public:
+  // Builds the objects of a scene asset ("scenes/Name") into `scene`; throws
+  // DataError and leaves the scene empty on failure.
+  using SceneBuilder = void (*)(Scene& scene, const std::string& assetName);
+  static void setSceneBuilder(SceneBuilder builder);
+
   // Replaces every loaded scene with `name`; inside a frame the load happens
   // at the end of it. False (and a log line) when the scene cannot be read.
   static bool loadScene(const std::string& name);

@@ -36,6 +36,7 @@ private:
 
 struct FieldInfo {
   std::string name;
+  std::string (*typeName)() = nullptr;  // what `describe` calls the field's type
   std::function<Json(const Component&)> get;
   std::function<void(Component&, const Json&, RefResolver*)> set;
   std::function<void(const Component&, Component&, const CloneMap&)> copy;
@@ -43,12 +44,14 @@ struct FieldInfo {
 
 struct OperationInfo {
   std::string name;
+  std::string argument;  // the argument's type name; empty for none
   // Called with the binding's argument (null when there is none).
   std::function<void(Component&, const Json&)> call;
 };
 
 struct StaticInfo {
   std::string name;
+  std::string (*typeName)() = nullptr;
   std::function<Json()> get;
   std::function<void(const Json&)> set;
 };

@@ -22,6 +22,9 @@ void activateRoots(const std::vector<GameObject*>& roots) {
   for (GameObject* r : roots) r->refreshActivation();
 }
 
+// Scene loading by name lives in core, which cannot see this layer: hand it the builder.
+const bool builderHandedOver = (SceneManager::setSceneBuilder(&DataLoader::loadScene), true);
+
 }  // namespace
 
 void DataLoader::loadScene(Scene& scene, const std::string& assetName) {

@@ -17,6 +17,7 @@ struct PrefabRef {
 
 template <>
 struct FieldCodec<PrefabRef> {
+  static std::string typeName() { return "prefab"; }
   static Json toJson(const PrefabRef& p) { return p.asset; }
   static void fromJson(PrefabRef& p, const Json& j, RefResolver*) { p.asset = j.is_null() ? "" : j.get<std::string>(); }
   static void copy(const PrefabRef& s, PrefabRef& d, const CloneMap&) { d = s; }

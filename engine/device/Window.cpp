@@ -7,7 +7,6 @@
 
 #include "engine/device/ResidentLibraries.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Gl.h"
 
 namespace hs {
 namespace {
@@ -61,8 +60,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   keepLoadedLibrariesResident();
   w->vsync_ = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!o.vsync) SDL_GL_SetSwapInterval(0);
-  Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return w;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/device/GamepadSliders.h"
 #include "engine/device/Gamepads.h"
-#include "engine/render/UiRenderer.h"
-#include "engine/render/UiViewport.h"
+#include "engine/ui/UiPointerLook.h"
+#include "engine/ui/UiViewport.h"
 
 union SDL_Event;
 

@@ -46,6 +46,16 @@ void Assets::forgetCache() { cache().clear(); }
 
 std::string Assets::fileOf(const std::string& assetName) { return assetsDir() + "/" + assetName + ".json"; }
 
+std::string Assets::locate(const std::string& requested, const std::string& executable) {
+  if (!requested.empty()) return requested;
+  if (!executable.empty()) {
+    std::filesystem::path installed = std::filesystem::path(executable).parent_path() / ".." / "share" / "heavysite";
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed / "scenes", ec)) return installed.lexically_normal().string();
+  }
+  return HS_ASSETS_DIR;
+}
+
 bool Assets::exists(const std::string& assetName) {
   return safeAssetName(assetName) && std::filesystem::exists(fileOf(assetName));
 }

@@ -25,6 +25,11 @@ public:
   static bool exists(const std::string& assetName);
   // The file an asset name stands for, for messages.
   static std::string fileOf(const std::string& assetName);
+
+  // Where a run finds its assets: `requested` when given; else the installed
+  // layout beside the executable (bin/heavysite and share/heavysite/); else
+  // the source tree the build came from.
+  static std::string locate(const std::string& requested, const std::string& executable);
 };
 
 }  // namespace hs

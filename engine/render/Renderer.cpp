@@ -8,10 +8,15 @@
 #include "engine/core/Camera.h"
 #include "engine/device/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Gl.h"
 
 namespace hs {
 
-Renderer::Renderer(Window& window) : window_(window), imgui_(window), ui_(imgui_.fonts()) {}
+Renderer::Renderer(Window& window) : window_(window), imgui_(window), ui_(imgui_.fonts()) {
+  Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
 
 Renderer::~Renderer() = default;
 

@@ -9,7 +9,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiRenderer.h"
-#include "engine/render/UiViewport.h"
+#include "engine/ui/UiViewport.h"
 
 namespace hs {
 

@@ -5,7 +5,8 @@
 #include "engine/render/Gl.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/UiFonts.h"
-#include "engine/render/UiViewport.h"
+#include "engine/ui/UiPointerLook.h"
+#include "engine/ui/UiViewport.h"
 
 struct ImDrawList;
 
@@ -16,13 +17,6 @@ class Component;
 class GameObject;
 class Image;
 class Slider;
-
-// Which control the pointer is over and which one it holds down, for the
-// hover and pressed looks.
-struct UiPointerLook {
-  const Component* hovered = nullptr;
-  const Component* pressed = nullptr;
-};
 
 // Draws the widget model through an ImGui draw list (ImGui's own widgets take
 // no part): every canvas in UiLayout::canvasesInDrawOrder(), every object in

@@ -32,6 +32,7 @@ void invokeAll(const std::vector<EventBinding>& bindings, const Json& eventValue
 // {"target": "/Canvas/Dialog" or a relative path, "op": "Class.Operation", "arg": any}
 template <>
 struct FieldCodec<EventBinding> {
+  static std::string typeName() { return "binding"; }
   static Json toJson(const EventBinding& b);
   static void fromJson(EventBinding& b, const Json& j, RefResolver* resolver);
   static void copy(const EventBinding& src, EventBinding& dst, const CloneMap& map);

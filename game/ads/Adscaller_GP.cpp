@@ -15,6 +15,7 @@
 #include "game/ads/AdMob_GP.h"
 #include "game/ads/AdsIds_GP.h"
 #include "game/ads/CheckInternetPing_GP.h"
+#include "game/state/PrefKeys.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void Adscaller_GP::WaitToAdLoad() {
   if (hs::Application::internetReachability() == hs::Application::Reachability::NotReachable) return;
   // The privacy notice is answered before any ad network is used: a menu that
   // opens with it unanswered shows no interstitial, not even once it is accepted.
-  if (adLocation == AdLocation::MainMenu && hs::SettingsStore::getInt("Privacy", 0) != 1) return;
+  if (adLocation == AdLocation::MainMenu && hs::SettingsStore::getInt(PrefKeys::Privacy, 0) != 1) return;
   CheckInternetPing_GP* checker = CheckInternetPing_GP::instance;
   if (!checker) return;
   // The panel may be gone before the answer comes; then nothing is shown.

@@ -13,6 +13,7 @@
 #include "game/menus/ProController.h"
 #include "game/menus/VehicleSelectionScript.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/RunState.h"
 
 using nlohmann::json;
@@ -78,10 +79,10 @@ void AutoplayRun::setUpRunState(const json& plan) {
   RunState::modenum = modeNumber(options_.mode);
   RunState::ischoicemode = false;  // a demo does not advance the player's progress
   RunState::totalLevelCount = 10;
-  hs::SettingsStore::setInt(options_.mode + "C_LevelChoice", options_.level);
+  hs::SettingsStore::setInt(PrefKeys::levelChoice(options_.mode), options_.level);
   int vehicle = ProController::vehicleTypeNumber(plan.value("vehicle", ""));
   VehicleSelectionScript::isProVehicle = options_.pro && vehicle >= 0;
-  if (VehicleSelectionScript::isProVehicle) hs::SettingsStore::setInt("Vehicle" + std::to_string(vehicle) + "Status", 1);
+  if (VehicleSelectionScript::isProVehicle) hs::SettingsStore::setInt(PrefKeys::vehicleStatus(vehicle), 1);
 }
 
 // The start pose a player finds differs a little from run to run: the

@@ -14,10 +14,6 @@ const JointMotion kThird{0.0f, -0.26f, 0.26f, 0.0f, 1.0f};
 void scrub(const hs::Ref<hs::Animator>& anim, float t) {
   if (anim) anim->play(0, t);
 }
-
-void show(const hs::Ref<hs::GameObject>& o, bool visible) {
-  if (o) o->setActive(visible);
-}
 }  // namespace
 
 void TowerCrane::start() {
@@ -26,11 +22,11 @@ void TowerCrane::start() {
   H3Val = 0.5f;
   GamePlayScript* g = GamePlayScript::instance;
   if (!g) return;
-  show(g->PendulamCrane, true);
-  show(g->CarControls, false);
+  hs::setActive(g->PendulamCrane, true);
+  hs::setActive(g->CarControls, false);
   if (g->CamBtn)
     if (auto* anim = g->CamBtn->getComponent<hs::Animator>()) anim->setEnabled(true);
-  show(g->CamGlow, true);
+  hs::setActive(g->CamGlow, true);
   startRoutine(g->ActiveTruckHand());
 }
 

@@ -13,19 +13,16 @@
 #include "game/mission/GamePlayScript.h"
 #include "game/state/BestTimes.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/SoundManager.h"
 
 using hs::SettingsStore;
 
-void ChoicemodeSelection::show(const ObjectRef& object, bool visible) {
-  if (object) object->setActive(visible);
-}
-
 void ChoicemodeSelection::showAt(const Objects& list, int index, bool visible) {
-  if (index >= 0 && index < static_cast<int>(list.size())) show(list[index], visible);
+  if (index >= 0 && index < static_cast<int>(list.size())) hs::setActive(list[index], visible);
 }
 
-std::string ChoicemodeSelection::levelsKey() { return "T_Levels" + choiceModeName; }
+std::string ChoicemodeSelection::levelsKey() { return PrefKeys::openLevels(choiceModeName); }
 
 std::string ChoicemodeSelection::modeTitle(const std::string& mode) {
   if (mode == "FirstMode") return "RIG TRANSPORT";
@@ -49,7 +46,7 @@ void ChoicemodeSelection::onDestroy() {
 
 void ChoicemodeSelection::start() {
   instance = this;
-  hs::AudioListener::setVolume(SettingsStore::getFloat("sound", 0.0f));
+  hs::AudioListener::setVolume(SettingsStore::getFloat(PrefKeys::Sound, 0.0f));
   SoundManager* sm = SoundManager::Instance();
   if (sm && sm->MainMenuSound && !sm->MainMenuSound->isPlaying()) sm->MainMenuSound->play();
   if (int count = levelCountOf(choiceModeName); count >= 0) {
@@ -59,11 +56,11 @@ void ChoicemodeSelection::start() {
   CheckMode();
   CheckVideoLevelStatus();
   // Every third visit, from the second on, switches the interstitial placement on.
-  int c = SettingsStore::getInt("CustomInter1", 0);
+  int c = SettingsStore::getInt(PrefKeys::CustomInter, 0);
   custominterCount = c;
   if (c % 3 == 1 && hs::Application::internetReachability() != hs::Application::Reachability::NotReachable)
-    show(CustomInter, true);
-  SettingsStore::setInt("CustomInter1", c + 1);
+    hs::setActive(CustomInter, true);
+  SettingsStore::setInt(PrefKeys::CustomInter, c + 1);
 }
 
 void ChoicemodeSelection::CheckMode() {
@@ -78,7 +75,7 @@ void ChoicemodeSelection::CheckMode() {
   levelNo = std::clamp(totalLevels, 1, std::max(1, totalLevelCount));
   if (ModeTitleText) ModeTitleText->text = modeTitle(choiceModeName);
   buildSlots();
-  if (SettingsStore::getInt("LevelStars", 0) == 1) showStars();
+  if (SettingsStore::getInt(PrefKeys::LevelStars, 0) == 1) showStars();
   showBestTimes();
   try {
     highlight(levelNo);
@@ -86,8 +83,8 @@ void ChoicemodeSelection::CheckMode() {
     hs::Log::info(e.what());
   }
   DescriptionBoxFun(levelNo);
-  show(ChoiceModeSelection, !ischoicemode);
-  show(ChoiceLevels, ischoicemode);
+  hs::setActive(ChoiceModeSelection, !ischoicemode);
+  hs::setActive(ChoiceLevels, ischoicemode);
   showOpenModes();
   if (!isLevelUnlockOnVideo) CheckVideoLevelStatus();
 }
@@ -141,12 +138,12 @@ void ChoicemodeSelection::showBestTimes() {
 // chosen: the hover marks the card the player taps, and nothing is chosen
 // before that.
 void ChoicemodeSelection::showOpenModes() {
-  bool second = SettingsStore::getInt("SecondModeUnlcoked", 0) == 1;
-  bool third = SettingsStore::getInt("ThirdModeUnlcoked", 0) == 1;
-  if (second) show(SecondModeLock, false);
-  if (third) show(ThirdModeLock, false);
-  show(SecondModeCardLock, !second);
-  show(ThirdModeCardLock, !third);
+  bool second = SettingsStore::getInt(PrefKeys::SecondModeUnlocked, 0) == 1;
+  bool third = SettingsStore::getInt(PrefKeys::ThirdModeUnlocked, 0) == 1;
+  if (second) hs::setActive(SecondModeLock, false);
+  if (third) hs::setActive(ThirdModeLock, false);
+  hs::setActive(SecondModeCardLock, !second);
+  hs::setActive(ThirdModeCardLock, !third);
 }
 
 void ChoicemodeSelection::CheckVideoLevelStatus() {

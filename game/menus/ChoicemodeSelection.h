@@ -103,7 +103,6 @@ private:
   void enableNextBtn(bool on);
   void highlight(int level);
   void unlockModeOnVideo(const std::string& modeKey, const std::string& levelsKey);
-  static void show(const ObjectRef& object, bool visible);
   static void showAt(const Objects& list, int index, bool visible);
   static std::string levelsKey();
   int typewriterToken_ = 0;

@@ -7,6 +7,7 @@
 #include "game/menus/RewardedVideoRequest.h"
 #include "game/menus/VehicleSelectionScript.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/PrefKeys.h"
 
 using hs::SettingsStore;
 
@@ -20,40 +21,40 @@ void ChoicemodeSelection::ChoiceModeStatus() { ischoicemode = true; }
 void ChoicemodeSelection::NotChoiceMode() { ischoicemode = false; }
 
 void ChoicemodeSelection::Activehover(int num) {
-  for (auto& h : Hovers) show(h, false);
+  for (auto& h : Hovers) hs::setActive(h, false);
   showAt(Hovers, num, true);
 }
 
 // CONTINUE shows as disabled until a card has chosen an open mode.
 void ChoicemodeSelection::enableNextBtn(bool on) {
-  show(NextBtn, true);
+  hs::setActive(NextBtn, true);
   if (hs::Button* b = NextBtn ? NextBtn->getComponent<hs::Button>() : nullptr) b->interactable = on;
 }
 
 void ChoicemodeSelection::ActiveNextBtn() {
   enableNextBtn(true);
-  show(SecondModeLock, false);
-  show(ThirdModeLock, false);
+  hs::setActive(SecondModeLock, false);
+  hs::setActive(ThirdModeLock, false);
 }
 
 void ChoicemodeSelection::UnlockModeForSecondMode() {
-  if (SettingsStore::getInt("SecondModeUnlcoked", 0) == 1) {
+  if (SettingsStore::getInt(PrefKeys::SecondModeUnlocked, 0) == 1) {
     ActiveNextBtn();
     return;
   }
-  show(SecondModeLock, true);
-  show(ThirdModeLock, false);
-  show(NextBtn, false);
+  hs::setActive(SecondModeLock, true);
+  hs::setActive(ThirdModeLock, false);
+  hs::setActive(NextBtn, false);
 }
 
 void ChoicemodeSelection::UnlockModeForThirdMode() {
-  if (SettingsStore::getInt("ThirdModeUnlcoked", 0) == 1) {
+  if (SettingsStore::getInt(PrefKeys::ThirdModeUnlocked, 0) == 1) {
     ActiveNextBtn();
     return;
   }
-  show(ThirdModeLock, true);
-  show(SecondModeLock, false);
-  show(NextBtn, false);
+  hs::setActive(ThirdModeLock, true);
+  hs::setActive(SecondModeLock, false);
+  hs::setActive(NextBtn, false);
 }
 
 void ChoicemodeSelection::WatchVideoToUnlockSecondMode() { requestRewardedVideo(19); }
@@ -68,11 +69,11 @@ void ChoicemodeSelection::unlockModeOnVideo(const std::string& modeKey, const st
   CheckVideoLevelStatus();
 }
 
-void ChoicemodeSelection::UnlockSecondModeOnVideo() { unlockModeOnVideo("SecondModeUnlcoked", "T_LevelsSecondMode"); }
-void ChoicemodeSelection::UnlockThirdmodeOnVideo() { unlockModeOnVideo("ThirdModeUnlcoked", "T_LevelsThirdMode"); }
+void ChoicemodeSelection::UnlockSecondModeOnVideo() { unlockModeOnVideo(PrefKeys::SecondModeUnlocked, PrefKeys::openLevels("SecondMode")); }
+void ChoicemodeSelection::UnlockThirdmodeOnVideo() { unlockModeOnVideo(PrefKeys::ThirdModeUnlocked, PrefKeys::openLevels("ThirdMode")); }
 
 void ChoicemodeSelection::BackClicked() {
-  show(loadingonBack, true);
+  hs::setActive(loadingonBack, true);
   ischoicemode = false;
   invoke("LoadMainMenu", 2.0f);
 }
@@ -81,7 +82,7 @@ void ChoicemodeSelection::LoadMainMenu() { hs::SceneManager::loadScene("MainMenu
 void ChoicemodeSelection::LoadGamePlay() { hs::SceneManager::loadScene("GamePlay"); }
 
 void ChoicemodeSelection::NextClickedChoiceMode() {
-  show(ChoiceLevels, false);
+  hs::setActive(ChoiceLevels, false);
   DatabaseManager::SetLevelNo(levelNo, choiceModeName);
   ProController* vehicles = ProController::Instance;
   if (vehicles) ProController::PreviousNum = vehicles->GetVehicleType(levelNo, choiceModeName);
@@ -94,6 +95,6 @@ void ChoicemodeSelection::NextClickedChoiceMode() {
     VehicleSelectionScript::instance->ShowVehicles();
     return;
   }
-  show(loading, true);
+  hs::setActive(loading, true);
   invoke("LoadGamePlay", 2.0f);
 }

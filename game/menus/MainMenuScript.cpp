@@ -15,15 +15,12 @@
 #include "game/menus/ProController.h"
 #include "game/menus/RewardedVideoRequest.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/SoundManager.h"
 
 using hs::SettingsStore;
 
 namespace {
-
-void show(const hs::Ref<hs::GameObject>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
 
 // The maker's pages are deployment values; an empty one opens nothing.
 void openConfigured(const std::string& key) {
@@ -50,22 +47,19 @@ std::string MainMenuScript::ageText(float value) {
 }
 
 void MainMenuScript::awake() {
-  if (SettingsStore::getInt("AgeVerify", 0) != 0) {
-    show(AgePanel, false);
+  if (SettingsStore::getInt(PrefKeys::AgeVerify, 0) != 0) {
+    hs::setActive(AgePanel, false);
   } else {
-    show(AgePanel, true);
+    hs::setActive(AgePanel, true);
     invoke("HideHand", 2.0f);
   }
 }
 
 void MainMenuScript::onEnable() {
-  claimSubscription_ = hs::DailyRewards::onClaim.add([this](int day) { OnClaimPrizeDailyReward(day); });
+  claimConnection_ = hs::DailyRewards::onClaim.connect([this](int day) { OnClaimPrizeDailyReward(day); });
 }
 
-void MainMenuScript::onDisable() {
-  hs::DailyRewards::onClaim.remove(claimSubscription_);
-  claimSubscription_ = 0;
-}
+void MainMenuScript::onDisable() { claimConnection_.reset(); }
 
 void MainMenuScript::onDestroy() {
   if (instance == this) instance = nullptr;
@@ -75,19 +69,19 @@ void MainMenuScript::start() {
   instance = this;
   SoundManager* sm = SoundManager::Instance();
   if (sm && sm->MainMenuSound && !sm->MainMenuSound->isPlaying()) sm->MainMenuSound->play();
-  hs::AudioListener::setVolume(SettingsStore::getFloat("sound", 0.0f));
-  if (SettingsStore::getInt("g", 0) == 0) {
-    SettingsStore::setInt("g", 1);
-    SettingsStore::setFloat("sound", 1.0f);
+  hs::AudioListener::setVolume(SettingsStore::getFloat(PrefKeys::Sound, 0.0f));
+  if (SettingsStore::getInt(PrefKeys::MenuSoundSet, 0) == 0) {
+    SettingsStore::setInt(PrefKeys::MenuSoundSet, 1);
+    SettingsStore::setFloat(PrefKeys::Sound, 1.0f);
   }
-  if (cashText) cashText->text = std::to_string(SettingsStore::getInt("Cash", 0));
-  show(privacyDial, SettingsStore::getInt("Privacy", 0) == 0);
+  if (cashText) cashText->text = std::to_string(SettingsStore::getInt(PrefKeys::Cash, 0));
+  hs::setActive(privacyDial, SettingsStore::getInt(PrefKeys::Privacy, 0) == 0);
   offerDoubleReward();
   // The site behind the menu: the environment scene, loaded beside it.
   if (!hs::SceneManager::sceneByName("GameEnv")) hs::SceneManager::loadSceneAdditive("GameEnv");
 }
 
-void MainMenuScript::HideHand() { show(hand, false); }
+void MainMenuScript::HideHand() { hs::setActive(hand, false); }
 
 void MainMenuScript::SetAgeText() {
   if (!ageSlider) return;
@@ -96,11 +90,11 @@ void MainMenuScript::SetAgeText() {
   if (v > 0.0f && OkBtnAgeSelector) OkBtnAgeSelector->interactable = true;
 }
 
-void MainMenuScript::AgeConfirmed() { SettingsStore::setInt("AgeVerify", 1); }
+void MainMenuScript::AgeConfirmed() { SettingsStore::setInt(PrefKeys::AgeVerify, 1); }
 
 void MainMenuScript::AcceptPrivacy() {
-  SettingsStore::setInt("Privacy", 1);
-  show(privacyDial, false);
+  SettingsStore::setInt(PrefKeys::Privacy, 1);
+  hs::setActive(privacyDial, false);
 }
 
 void MainMenuScript::Decline() { hs::Application::quit(); }
@@ -111,12 +105,12 @@ void MainMenuScript::LikeClicked() { hs::Application::openURL("market://details?
 
 void MainMenuScript::MoreAppsClicked() { openConfigured("links.developerPage"); }
 
-void MainMenuScript::ShowExitdialouge() { show(ExitDialouge, true); }
+void MainMenuScript::ShowExitdialouge() { hs::setActive(ExitDialouge, true); }
 
 void MainMenuScript::ConfirmExit() { hs::Application::quit(); }
 
 void MainMenuScript::PlayClicked() {
-  show(loading, true);
+  hs::setActive(loading, true);
   invoke("LoadLevelSelection", 2.0f);
 }
 
@@ -162,10 +156,10 @@ void MainMenuScript::OnClaimPrizeDailyReward(int day) {
   if (day != 7) return;
   coinsForDoubleReward = 0;
   offerDoubleReward();
-  SettingsStore::setInt("AllLevels", 1);
+  SettingsStore::setInt(PrefKeys::AllLevels, 1);
   for (int n = 0; n < ProController::vehicleTypeCount; ++n)
-    SettingsStore::setInt("Vehicle" + std::to_string(n) + "Status", 1);
-  SettingsStore::setInt("AllVehicles", 1);
+    SettingsStore::setInt(PrefKeys::vehicleStatus(n), 1);
+  SettingsStore::setInt(PrefKeys::AllVehicles, 1);
 }
 
 void MainMenuScript::DoubleRewardAdded() {
@@ -183,8 +177,8 @@ void MainMenuScript::AddCashOnRewardedVideo() {
 void MainMenuScript::Add1000CashOnRewardedVideo() { AddCashOnRewardedVideo(); }
 
 void MainMenuScript::SuccessRewardFreeVehicle() {
-  SettingsStore::setInt("freeVehicle", 1);
-  SettingsStore::setInt("Vehicle4Status", 1);
+  SettingsStore::setInt(PrefKeys::FreeVehicleOffer, 1);
+  SettingsStore::setInt(PrefKeys::vehicleStatus(4), 1);
 }
 
 namespace {

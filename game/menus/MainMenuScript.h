@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -63,5 +64,5 @@ public:
 private:
   void showCash();
   void offerDoubleReward();
-  int claimSubscription_ = 0;
+  hs::Connection claimConnection_;
 };

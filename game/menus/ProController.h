@@ -68,6 +68,7 @@ struct LevelType {
 // Data files name the vehicle kind ("Digger") or give its number.
 template <>
 struct hs::FieldCodec<ProController::VehicleType> {
+  static std::string typeName() { return "VehicleType"; }
   static Json toJson(const ProController::VehicleType& v) { return std::string(ProController::vehicleTypeName(v)); }
   static void fromJson(ProController::VehicleType& v, const Json& j, RefResolver*);
   static void copy(const ProController::VehicleType& s, ProController::VehicleType& d, const CloneMap&) { d = s; }
@@ -76,6 +77,7 @@ struct hs::FieldCodec<ProController::VehicleType> {
 // {"vehicleTypes": "Digger"}, or just "Digger".
 template <>
 struct hs::FieldCodec<LevelType> {
+  static std::string typeName() { return "LevelType"; }
   static Json toJson(const LevelType& t);
   static void fromJson(LevelType& t, const Json& j, RefResolver* r);
   static void copy(const LevelType& s, LevelType& d, const CloneMap&) { d = s; }

@@ -8,15 +8,14 @@
 #include "game/menus/ProController.h"
 #include "game/menus/VehicleSelectionScript.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/mission/VehicleSlot.h"
+#include "game/state/PrefKeys.h"
 
 void ProSelectionFinalizer1::onEnable() {
-  subscription_ = GamePlayScript::OnProWatchVideoVehicle.add([this] { ActiveNextVehicle(); });
+  unlocked_ = GamePlayScript::OnProWatchVideoVehicle.connect([this] { ActiveNextVehicle(); });
 }
 
-void ProSelectionFinalizer1::onDisable() {
-  GamePlayScript::OnProWatchVideoVehicle.remove(subscription_);
-  subscription_ = 0;
-}
+void ProSelectionFinalizer1::onDisable() { unlocked_.reset(); }
 
 void ProSelectionFinalizer1::start() { ActiveVehiclenew(); }
 
@@ -35,7 +34,7 @@ void ProSelectionFinalizer1::ActiveVehiclenew() {
 }
 
 void ProSelectionFinalizer1::checkStatus(int n) {
-  bool owned = hs::SettingsStore::getInt("Vehicle" + std::to_string(n) + "Status", 0) == 1;
+  bool owned = hs::SettingsStore::getInt(PrefKeys::vehicleStatus(n), 0) == 1;
   bool pro = owned && VehicleSelectionScript::isProVehicle;
   hs::GameObject* chosen = version(pro ? 1 : 0);
   if (chosen) chosen->setActive(true);
@@ -60,6 +59,14 @@ void ProSelectionFinalizer1::ActiveNextVehicle() {
 }
 
 namespace {
+
+// The site tasks fit parts onto the version a slot chose.
+VehicleSlot readSlot(hs::GameObject& object) {
+  auto* slot = object.getComponent<ProSelectionFinalizer1>();
+  return {slot != nullptr, slot ? slot->Vehicle.get() : nullptr};
+}
+const bool slotsReadable = (VehicleSlot::setReader(&readSlot), true);
+
 using S = ProSelectionFinalizer1;
 const bool registered = hs::describe<S>("ProSelectionFinalizer1")
                             .field("vehicleType", &S::vehicleType)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "game/menus/VehicleType1.h"
 
@@ -25,5 +26,5 @@ public:
 private:
   hs::GameObject* version(size_t index) const;
   void pointMinimap();
-  int subscription_ = 0;
+  hs::Connection unlocked_;
 };

@@ -5,14 +5,15 @@
 #include "engine/platform/Application.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menus/SteeringMode.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/SoundManager.h"
 
 using hs::SettingsStore;
 
 void SettingScript::start() {
-  soundVal = SettingsStore::getFloat("sound", 0.0f);
+  soundVal = SettingsStore::getFloat(PrefKeys::Sound, 0.0f);
   if (slider) slider->setValueWithoutNotify(soundVal);
-  showOnly(Ticks, SettingsStore::getInt("Controls", 0));
+  showOnly(Ticks, SettingsStore::getInt(PrefKeys::Controls, 0));
 }
 
 void SettingScript::showOnly(std::vector<hs::Ref<hs::GameObject>>& marks, int index) {
@@ -23,7 +24,7 @@ void SettingScript::showOnly(std::vector<hs::Ref<hs::GameObject>>& marks, int in
 
 void SettingScript::setVolume(float v) {
   hs::AudioListener::setVolume(v);
-  SettingsStore::setFloat("sound", v);
+  SettingsStore::setFloat(PrefKeys::Sound, v);
 }
 
 void SettingScript::SetSoundValue() {
@@ -62,7 +63,7 @@ void SettingScript::SetMobileController(int index) {
   if (index < 0 || index > 2 || index >= static_cast<int>(Ticks.size())) return;
   showOnly(Ticks, index);
   applySteeringMode(index);
-  SettingsStore::setInt("Controls", index);
+  SettingsStore::setInt(PrefKeys::Controls, index);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/state/PrefKeys.h"
 
 bool applySteeringMode(int mode) {
   if (mode < 0 || mode > 2) return false;
@@ -9,4 +10,4 @@ bool applySteeringMode(int mode) {
   return true;
 }
 
-bool applyStoredSteeringMode() { return applySteeringMode(hs::SettingsStore::getInt("Controls", 0)); }
+bool applyStoredSteeringMode() { return applySteeringMode(hs::SettingsStore::getInt(PrefKeys::Controls, 0)); }

@@ -12,6 +12,7 @@ struct VehicleSpecification {
 // {"Acceleration": 60, "Handling": 55, "Power": 70}; a missing value is 0.
 template <>
 struct hs::FieldCodec<VehicleSpecification> {
+  static std::string typeName() { return "VehicleSpecification"; }
   static Json toJson(const VehicleSpecification& s) {
     return Json{{"Acceleration", s.Acceleration}, {"Handling", s.Handling}, {"Power", s.Power}};
   }

@@ -9,19 +9,16 @@
 #include "game/menus/ProController.h"
 #include "game/menus/RewardedVideoRequest.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/PrefsManger.h"
 #include "game/state/SoundManager.h"
 
 using hs::SettingsStore;
 
-namespace {
-std::string statusKey(int n) { return "Vehicle" + std::to_string(n) + "Status"; }
-}  // namespace
-
 void VehicleSelectionScript::awake() {
   instance = this;
-  SettingsStore::setInt("SelectedVehicle", 1);
-  SettingsStore::setInt("ProVehicle", 1);
+  SettingsStore::setInt(PrefKeys::SelectedVehicle, 1);
+  SettingsStore::setInt(PrefKeys::ProVehicle, 1);
   currentCar = 0;
   hs::Time::setTimeScale(1.0f);
   // The first cash line keeps the layout's leading space; later updates do not.
@@ -31,10 +28,6 @@ void VehicleSelectionScript::awake() {
 
 void VehicleSelectionScript::onDestroy() {
   if (instance == this) instance = nullptr;
-}
-
-void VehicleSelectionScript::show(const ObjectRef& object, bool visible) {
-  if (object) object->setActive(visible);
 }
 
 void VehicleSelectionScript::fill(const ImageRef& bar, float percent) {
@@ -56,30 +49,30 @@ void VehicleSelectionScript::VehicleStatus(int n) {
     fill(PowerBarPro, s.Power + 20.0f);
   }
   if (VehicleNameText) VehicleNameText->text = std::string(ProController::displayName(n));
-  int status = SettingsStore::getInt(statusKey(n), 0);
+  int status = SettingsStore::getInt(PrefKeys::vehicleStatus(n), 0);
   if (status == 1) {
-    show(SelectButton, true);
-    show(BuyButton, false);
+    hs::setActive(SelectButton, true);
+    hs::setActive(BuyButton, false);
     if (VehiclePriceText) VehiclePriceText->text.clear();
   } else if (status == 0) {
-    show(BuyButton, true);
-    show(SelectButton, false);
+    hs::setActive(BuyButton, true);
+    hs::setActive(SelectButton, false);
     if (VehiclePriceText) VehiclePriceText->text = std::to_string(priceOf(n));
   }
 }
 
 void VehicleSelectionScript::hideEveryModel() {
   // Every entry, the last one included: browsing reaches index totalVehicles.
-  for (auto& v : Vehicles) show(v, false);
+  for (auto& v : Vehicles) hs::setActive(v, false);
 }
 
 void VehicleSelectionScript::showModel(int n) {
   hideEveryModel();
-  if (n >= 0 && n < static_cast<int>(Vehicles.size())) show(Vehicles[n], true);
+  if (n >= 0 && n < static_cast<int>(Vehicles.size())) hs::setActive(Vehicles[n], true);
 }
 
 void VehicleSelectionScript::ShowVehicles() {
-  show(VehicleSelectionPanel, true);
+  hs::setActive(VehicleSelectionPanel, true);
   int n = ProController::PreviousNum;
   showModel(n);
   VehicleStatus(n);
@@ -87,28 +80,28 @@ void VehicleSelectionScript::ShowVehicles() {
 }
 
 void VehicleSelectionScript::startLoadingMission() {
-  show(LoadingFreeMode, true);
-  show(Garage_UI, false);
-  show(SelectionVehicles, false);
+  hs::setActive(LoadingFreeMode, true);
+  hs::setActive(Garage_UI, false);
+  hs::setActive(SelectionVehicles, false);
   invoke("LoadGamePlay", 2.0f);
 }
 
 void VehicleSelectionScript::LoadGamePlay() { hs::SceneManager::loadScene("GamePlay"); }
 
 void VehicleSelectionScript::SelectButtonClicked() {
-  SettingsStore::setInt("SelectedVehicle", currentCar);
-  SettingsStore::setInt("FreeVehicle", 1);
-  SettingsStore::setInt("PremiumVehicle", 0);
+  SettingsStore::setInt(PrefKeys::SelectedVehicle, currentCar);
+  SettingsStore::setInt(PrefKeys::FreeVehicle, 1);
+  SettingsStore::setInt(PrefKeys::PremiumVehicle, 0);
   startLoadingMission();
   PrefsManger::SetVehicleStatus(currentCar, 0);
   isProVehicle = false;
 }
 
 void VehicleSelectionScript::SelectProVehicle() {
-  if (SettingsStore::getInt(statusKey(currentCar), 0) == 1) {
-    SettingsStore::setInt("ProVehicle", currentCar);
-    SettingsStore::setInt("PremiumVehicle", 1);
-    SettingsStore::setInt("FreeVehicle", 0);
+  if (SettingsStore::getInt(PrefKeys::vehicleStatus(currentCar), 0) == 1) {
+    SettingsStore::setInt(PrefKeys::ProVehicle, currentCar);
+    SettingsStore::setInt(PrefKeys::PremiumVehicle, 1);
+    SettingsStore::setInt(PrefKeys::FreeVehicle, 0);
     startLoadingMission();
     isProVehicle = true;
   } else {
@@ -119,24 +112,24 @@ void VehicleSelectionScript::SelectProVehicle() {
 
 void VehicleSelectionScript::BuyButtonClicked() {
   int price = priceOf(currentCar);
-  if (SettingsStore::getInt("Cash", 0) < price) {
-    show(NotEnoughCashDialog, true);
+  if (SettingsStore::getInt(PrefKeys::Cash, 0) < price) {
+    hs::setActive(NotEnoughCashDialog, true);
     return;
   }
   if (BuyDialogText)
     BuyDialogText->text =
         "Buy the pro " + std::string(ProController::displayName(currentCar)) + " for " + std::to_string(price) + "?";
-  show(BuyDialog, true);
+  hs::setActive(BuyDialog, true);
 }
 
 void VehicleSelectionScript::YesButtonClickedBuyDialog() {
-  show(BuyDialog, false);
-  SettingsStore::setInt(statusKey(currentCar), 1);
+  hs::setActive(BuyDialog, false);
+  SettingsStore::setInt(PrefKeys::vehicleStatus(currentCar), 1);
   DatabaseManager::DeductCash(priceOf(currentCar));
   UpdateCashText();
   if (VehiclePriceText) VehiclePriceText->text.clear();
-  show(SelectButton, true);
-  show(BuyButton, false);
+  hs::setActive(SelectButton, true);
+  hs::setActive(BuyButton, false);
   PrefsManger::SetVehicleStatus(currentCar, 1);
   isProVehicle = true;
   hs::Log::info("Buy Vehicle : " + std::to_string(currentCar));
@@ -144,13 +137,13 @@ void VehicleSelectionScript::YesButtonClickedBuyDialog() {
 }
 
 void VehicleSelectionScript::NoButtonClickedBuyDialog() {
-  show(BuyDialog, false);
-  show(BuyButton, true);
+  hs::setActive(BuyDialog, false);
+  hs::setActive(BuyButton, true);
 }
 
 void VehicleSelectionScript::OkButtonNotEnoughCash() {
-  show(NotEnoughCashDialog, false);
-  show(BuyButton, true);
+  hs::setActive(NotEnoughCashDialog, false);
+  hs::setActive(BuyButton, true);
 }
 
 void VehicleSelectionScript::ShowRewardedVideo() { requestRewardedVideo(5); }
@@ -165,13 +158,13 @@ void VehicleSelectionScript::UpdateCashText() {
 }
 
 void VehicleSelectionScript::AddCoins() {
-  SettingsStore::setInt("Cash", SettingsStore::getInt("Cash", 0) + 1000);
+  SettingsStore::setInt(PrefKeys::Cash, SettingsStore::getInt(PrefKeys::Cash, 0) + 1000);
   UpdateCashText();
 }
 
 void VehicleSelectionScript::updateBrowseButtons() {
-  show(right, currentCar + 1 != totalVehicles);
-  show(left, currentCar != 0);
+  hs::setActive(right, currentCar + 1 != totalVehicles);
+  hs::setActive(left, currentCar != 0);
 }
 
 void VehicleSelectionScript::ShowFirstVehicle() {
@@ -179,8 +172,8 @@ void VehicleSelectionScript::ShowFirstVehicle() {
   currentCar = 0;
   hs::Time::setTimeScale(1.0f);
   showModel(0);
-  show(left, false);
-  show(right, true);
+  hs::setActive(left, false);
+  hs::setActive(right, true);
   VehicleStatus(0);
 }
 
@@ -206,20 +199,20 @@ void VehicleSelectionScript::RightPress() {
 }
 
 void VehicleSelectionScript::ShowLeftRightButtons() {
-  show(left, false);
-  show(right, false);
-  show(LevelLeftRightButtons, true);
+  hs::setActive(left, false);
+  hs::setActive(right, false);
+  hs::setActive(LevelLeftRightButtons, true);
 }
 
-void VehicleSelectionScript::HideLeftRightButtons() { show(LevelLeftRightButtons, false); }
+void VehicleSelectionScript::HideLeftRightButtons() { hs::setActive(LevelLeftRightButtons, false); }
 
 void VehicleSelectionScript::HideGarageLeftRightButtons() {
-  show(right, false);
-  show(left, false);
+  hs::setActive(right, false);
+  hs::setActive(left, false);
 }
 
 void VehicleSelectionScript::ActiveSuperHeros() {
-  show(VehicleSelectionPanel, false);
+  hs::setActive(VehicleSelectionPanel, false);
   hideEveryModel();
 }
 

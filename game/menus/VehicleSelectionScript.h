@@ -68,7 +68,6 @@ private:
   void hideEveryModel();
   void showModel(int n);
   void updateBrowseButtons();
-  static void show(const ObjectRef& object, bool visible);
   static void fill(const ImageRef& bar, float percent);
   int priceOf(int n) const;
 };

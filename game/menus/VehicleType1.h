@@ -27,6 +27,7 @@ inline constexpr int vehicleType1Count = 16;
 // the sixteen is kept, and the slot then switches nothing on.
 template <>
 struct hs::FieldCodec<VehicleType1> {
+  static std::string typeName() { return "VehicleType1"; }
   static Json toJson(const VehicleType1& v);
   static void fromJson(VehicleType1& v, const Json& j, RefResolver*);
   static void copy(const VehicleType1& s, VehicleType1& d, const CloneMap&) { d = s; }

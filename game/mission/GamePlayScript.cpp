@@ -13,6 +13,7 @@
 #include "engine/vehicle/DrivingCamera.h"
 #include "game/state/BestTimes.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/RunState.h"
 #include "game/state/SoundManager.h"
 
@@ -39,14 +40,14 @@ void GamePlayScript::onDestroy() {
 
 void GamePlayScript::onDisable() {
   if (SoundManager* sm = SoundManager::Instance(); sm && sm->MainMenuSound)
-    sm->MainMenuSound->volume = SettingsStore::getFloat("sound", 0.0f);
+    sm->MainMenuSound->volume = SettingsStore::getFloat(PrefKeys::Sound, 0.0f);
 }
 
 void GamePlayScript::start() {
   hs::Analytics::progression(hs::Analytics::ProgressionStatus::Start, progressionName());
   count = 0;
   setText(objectsCounter, "0");
-  float listener = SettingsStore::getFloat("sound", 0.0f);
+  float listener = SettingsStore::getFloat(PrefKeys::Sound, 0.0f);
   hs::AudioListener::setVolume(listener);
   if (SoundManager* sm = SoundManager::Instance(); sm && sm->MainMenuSound && !sm->MainMenuSound->isPlaying()) {
     sm->MainMenuSound->play();
@@ -77,7 +78,7 @@ void GamePlayScript::GameStartFun() {
   if (!levelReady_) return;
   GameStart = true;
   hs::Time::setTimeScale(1.0f);
-  show(Controls, true);
+  hs::setActive(Controls, true);
 }
 
 void GamePlayScript::update() {
@@ -107,19 +108,19 @@ void GamePlayScript::ShowGameOver() {
     sm->PlaySfx(sm->failedClip);
     if (sm->CutterSound) sm->CutterSound->stop();
   }
-  show(failedImg, true);
+  hs::setActive(failedImg, true);
   // A lost mission cannot be extended: the time-up offer goes with it.
-  show(TimeUpDialouge, false);
+  hs::setActive(TimeUpDialouge, false);
   GameComplete = true;
-  show(Controls, false);
+  hs::setActive(Controls, false);
   invoke("ShowAdGameOver", 1.0f);
 }
 
 void GamePlayScript::ShowAdGameOver() { invoke("GameOverFun", 2.0f); }
 
 void GamePlayScript::GameOverFun() {
-  show(failedImg, false);
-  show(FailDialog, true);
+  hs::setActive(failedImg, false);
+  hs::setActive(FailDialog, true);
 }
 
 void GamePlayScript::freezeVehicle() {
@@ -134,19 +135,19 @@ void GamePlayScript::freezeVehicle() {
 }
 
 void GamePlayScript::ShowGameComplete() {
-  SettingsStore::setInt("LevelStars", 1);
+  SettingsStore::setInt(PrefKeys::LevelStars, 1);
   freezeVehicle();
   if (GameCompleteSound) GameCompleteSound->play();
-  show(TimeUpDialouge, false);
+  hs::setActive(TimeUpDialouge, false);
   deactivateSoundObjects();
-  show(Controls, false);
+  hs::setActive(Controls, false);
   if (SoundManager* sm = SoundManager::Instance()) {
     if (sm->MainMenuSound) sm->MainMenuSound->stop();
     if (sm->CutterSound) sm->CutterSound->stop();
   }
   GameComplete = true;
-  show(Map, false);
-  show(MapCam, false);
+  hs::setActive(Map, false);
+  hs::setActive(MapCam, false);
   hs::DrivingCamera::orbit = true;
   invoke("ActiveCompleteImg", 3.0f);
   payReward();
@@ -174,7 +175,7 @@ void GamePlayScript::payReward() {
 
 void GamePlayScript::advanceProgress() {
   const std::string& mode = RunState::choiceModeName;
-  totalLevels = SettingsStore::getInt("T_Levels" + mode, 1);
+  totalLevels = SettingsStore::getInt(PrefKeys::openLevels(mode), 1);
   currentLevel = DatabaseManager::GetLevelNo();
   bool highest = currentLevel == totalLevels;
   // The mode's last level opens the next mode even when a skip has already
@@ -184,32 +185,32 @@ void GamePlayScript::advanceProgress() {
   if (totalLevels == 10 || lastOfMode) openNextMode(mode);
   if (highest && !lastOfMode) {
     totalLevels += 1;
-    SettingsStore::setInt("T_Levels" + mode, totalLevels);
+    SettingsStore::setInt(PrefKeys::openLevels(mode), totalLevels);
   }
 }
 
 void GamePlayScript::openNextMode(const std::string& mode) {
-  if (mode == "FirstMode") SettingsStore::setInt("SecondModeUnlcoked", 1);
-  if (mode == "SecondMode") SettingsStore::setInt("ThirdModeUnlcoked", 1);
+  if (mode == "FirstMode") SettingsStore::setInt(PrefKeys::SecondModeUnlocked, 1);
+  if (mode == "SecondMode") SettingsStore::setInt(PrefKeys::ThirdModeUnlocked, 1);
 }
 
 void GamePlayScript::ActiveCompleteImg() {
-  show(completeImg, true);
+  hs::setActive(completeImg, true);
   invoke("ActiveFinalPoint", 2.0f);
 }
 
 void GamePlayScript::ActiveFinalPoint() {
-  show(FinalPoint, true);
-  show(CarCam, false);
-  show(completeImg, false);
-  show(ContinueBtn, true);
+  hs::setActive(FinalPoint, true);
+  hs::setActive(CarCam, false);
+  hs::setActive(completeImg, false);
+  hs::setActive(ContinueBtn, true);
 }
 
 void GamePlayScript::ShowAdGameComplete() { invoke("GameCompleteFun", 1.0f); }
 
 void GamePlayScript::GameCompleteFun() {
-  show(CompleteDialog, true);
-  show(completeImg, false);
+  hs::setActive(CompleteDialog, true);
+  hs::setActive(completeImg, false);
 }
 
 void GamePlayScript::CheckCount() {
@@ -222,6 +223,13 @@ void GamePlayScript::setText(const TextRef& text, const std::string& value) {
   if (text) text->text = value;
 }
 
-void GamePlayScript::show(const ObjectRef& object, bool visible) {
-  if (object) object->setActive(visible);
+void GamePlayScript::showCounter(const std::string& totalText) {
+  setText(TotalobjectsCounterText, totalText);
+  hs::setActive(CountObjectPanel, true);
 }
+
+void GamePlayScript::startCounter(int total) {
+  TotalCount = total;
+  showCounter("/ " + std::to_string(total));
+}
+

@@ -122,9 +122,13 @@ public:
   // The level's progression name for analytics ("FirstModeLevel 3").
   static std::string progressionName();
 
+  // The task counter panel on, its total written as `totalText` (" / 4").
+  void showCounter(const std::string& totalText);
+  // A level counter's set-up: the mission's total, shown as "/ 4".
+  void startCounter(int total);
+
 private:
   void setText(const TextRef& text, const std::string& value);
-  void show(const ObjectRef& object, bool visible);
   void stopMissionSounds(bool playFailed);
   void deactivateSoundObjects();
   void freezeVehicle();

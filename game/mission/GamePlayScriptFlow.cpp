@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/state/DatabaseManager.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/PrefsManger.h"
 #include "game/state/RunState.h"
 #include "game/state/SoundManager.h"
@@ -14,37 +15,37 @@ using hs::SettingsStore;
 
 void GamePlayScript::Add10Minutes() {
   if (GameComplete) return;  // an ended mission sells no time
-  int c = SettingsStore::getInt("Cash", 0);
+  int c = SettingsStore::getInt(PrefKeys::Cash, 0);
   if (c < 500) {
     startRoutine(NoCashRoutine());
     return;
   }
-  SettingsStore::setInt("Cash", c - 500);
+  SettingsStore::setInt(PrefKeys::Cash, c - 500);
   setText(CashText, std::to_string(c - 500));
   currentTime += 300.0f;
-  show(TimeUpDialouge, false);
+  hs::setActive(TimeUpDialouge, false);
   lessTime = false;
 }
 
 hs::Routine GamePlayScript::NoCashRoutine() {
-  show(NoCashimage, true);
+  hs::setActive(NoCashimage, true);
   co_await hs::WaitForSeconds{1.5};
-  show(NoCashimage, false);
+  hs::setActive(NoCashimage, false);
 }
 
 void GamePlayScript::Add10MintsOnVideo() {
   if (GameComplete) return;
   currentTime += 300.0f;
-  show(TimeUpDialouge, false);
+  hs::setActive(TimeUpDialouge, false);
   lessTime = false;
 }
 
 void GamePlayScript::ShowTimeUpGameOver() {
-  show(TimeUpDialouge, false);
+  hs::setActive(TimeUpDialouge, false);
   if (!GameComplete) ShowGameOver();
 }
 
-void GamePlayScript::ShowTimeUpDialouge() { show(TimeUpDialouge, true); }
+void GamePlayScript::ShowTimeUpDialouge() { hs::setActive(TimeUpDialouge, true); }
 
 void GamePlayScript::FillerFun(float val) {
   if (timeUpbar) timeUpbar->setFillAmount(val);
@@ -57,7 +58,7 @@ void GamePlayScript::DoubleCashReward() {
 }
 
 void GamePlayScript::SkipLevelOnVideo() {
-  const std::string key = "T_Levels" + RunState::choiceModeName;
+  const std::string key = PrefKeys::openLevels(RunState::choiceModeName);
   totalLevels = SettingsStore::getInt(key, 1);
   int n = DatabaseManager::GetLevelNo();
   currentLevel = n;
@@ -69,13 +70,13 @@ void GamePlayScript::SkipLevelOnVideo() {
 }
 
 void GamePlayScript::UnlockVehicleOnRewardedVideo() {
-  SettingsStore::setInt("Vehicle5Status", 1);
+  SettingsStore::setInt(PrefKeys::vehicleStatus(5), 1);
   PrefsManger::SetVehicleStatus(5, 1);
   if (OnProWatchVideoVehicle.hasSubscribers()) OnProWatchVideoVehicle.raise();
 }
 
 hs::Routine GamePlayScript::LoadNextScene(std::string levelName) {
-  show(Loading, true);
+  hs::setActive(Loading, true);
   co_await hs::WaitForSeconds{2.0};
   hs::SceneManager::loadScene(levelName);
 }
@@ -109,12 +110,12 @@ void GamePlayScript::HomeClicked() {
 
 void GamePlayScript::pausebuttonclicked() {
   if (SoundManager* sm = SoundManager::Instance()) sm->PlaySfx(sm->pausedClip);
-  show(PauseDialouge, true);
+  hs::setActive(PauseDialouge, true);
   hs::Time::setTimeScale(0.0f);
   hs::AudioListener::setVolume(0.0f);
 }
 
 void GamePlayScript::ResumeGame() {
   hs::Time::setTimeScale(1.0f);
-  hs::AudioListener::setVolume(SettingsStore::getFloat("sound", 0.0f));
+  hs::AudioListener::setVolume(SettingsStore::getFloat(PrefKeys::Sound, 0.0f));
 }

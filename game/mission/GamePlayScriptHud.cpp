@@ -5,6 +5,7 @@
 #include "engine/services/Tween.h"
 #include "engine/store/SettingsStore.h"
 #include "game/mission/GamePlayScript.h"
+#include "game/state/PrefKeys.h"
 #include "game/state/SoundManager.h"
 
 void GamePlayScript::FillFillerBar(float val) {
@@ -12,7 +13,7 @@ void GamePlayScript::FillFillerBar(float val) {
 }
 
 void GamePlayScript::SandFun() {
-  show(StoneFillerBg, true);
+  hs::setActive(StoneFillerBg, true);
   sandCount += 1;
   float fill = Stonefiller ? Stonefiller->fillAmount() : 0.0f;
   hs::Tween::value(this, fill, fill + 0.2f, hs::Tween::defaultDuration, "FillFillerBar");
@@ -25,7 +26,7 @@ void GamePlayScript::SandFun() {
 }
 
 void GamePlayScript::PlantsFun() {
-  show(StoneFillerBg, true);
+  hs::setActive(StoneFillerBg, true);
   if (SoundManager* sm = SoundManager::Instance()) sm->PlantsSound();
   sandCount += 1;
   if (Stonefiller) Stonefiller->setFillAmount(Stonefiller->fillAmount() + 0.01f);
@@ -50,10 +51,10 @@ hs::Routine GamePlayScript::ActiveTruckHand() {
   if (!self) co_return;
   if (!self->istreehandActive) {
     self->istreehandActive = true;
-    self->show(self->TruckHand, true);
+    hs::setActive(self->TruckHand, true);
   }
   co_await hs::WaitForSeconds{3.0};
-  if (instance == self) self->show(self->TruckHand, false);
+  if (instance == self) hs::setActive(self->TruckHand, false);
 }
 
 void GamePlayScript::ActiveTreeHand() { istreehandActive = true; }
@@ -69,23 +70,23 @@ void GamePlayScript::Fading() { startRoutine(FadingRoutine()); }
 hs::Routine GamePlayScript::FadingRoutine() {
   GamePlayScript* self = instance;
   if (!self) co_return;
-  self->show(self->FadePanel, true);
+  hs::setActive(self->FadePanel, true);
   co_await hs::WaitForSeconds{1.5};
-  if (instance == self) self->show(self->FadePanel, false);
+  if (instance == self) hs::setActive(self->FadePanel, false);
 }
 
 void GamePlayScript::DoShake() {
   if (CamShake) CamShake->addStress(0.15f);
 }
 
-void GamePlayScript::ActiveCarControls() { show(CarControls, true); }
-void GamePlayScript::HideCarControls() { show(CarControls, false); }
+void GamePlayScript::ActiveCarControls() { hs::setActive(CarControls, true); }
+void GamePlayScript::HideCarControls() { hs::setActive(CarControls, false); }
 
 void GamePlayScript::HideAllControls() {
-  show(TruckControls, false);
-  show(CraneControls, false);
-  show(LifterControls, false);
-  show(DiggerControls, false);
+  hs::setActive(TruckControls, false);
+  hs::setActive(CraneControls, false);
+  hs::setActive(LifterControls, false);
+  hs::setActive(DiggerControls, false);
 }
 
 void GamePlayScript::Sprint(bool status) {
@@ -99,7 +100,7 @@ void GamePlayScript::PressureBrake(bool status) { isPressureBrake = status; }
 
 void GamePlayScript::LikeClicked() {
   hs::Application::openURL("market://details?id=" + hs::Application::identifier());
-  hs::SettingsStore::setInt("AlreadyRated", 1);
+  hs::SettingsStore::setInt(PrefKeys::AlreadyRated, 1);
 }
 
 void GamePlayScript::activeScene() { hs::SceneManager::setActiveScene("GameEnv"); }

@@ -3,9 +3,9 @@
 #include "engine/core/Describe.h"
 #include "game/mission/ObjectivePanelScript.h"
 
-void LevelScript::onEnable() { subscription_ = ObjectivePanelScript::OnObjectiveActive.add([this] { ActiveObject(); }); }
+void LevelScript::onEnable() { objectiveShown_ = ObjectivePanelScript::OnObjectiveActive.connect([this] { ActiveObject(); }); }
 
-void LevelScript::onDisable() { ObjectivePanelScript::OnObjectiveActive.remove(subscription_); }
+void LevelScript::onDisable() { objectiveShown_.reset(); }
 
 void LevelScript::ActiveObject() {
   if (ObjectToActive) ObjectToActive->setActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 // Holds a level's playable content back until the objective has been read.
@@ -12,5 +13,5 @@ public:
   void ActiveObject();
 
 private:
-  int subscription_ = 0;
+  hs::Connection objectiveShown_;
 };

@@ -27,9 +27,7 @@ void ObjectsManager::start() {
   ObjectCount = 0;
   GamePlayScript* gp = site::mission(*this);
   if (!gp) return;
-  gp->TotalCount = TotalObjectsCount;
-  if (gp->TotalobjectsCounterText) gp->TotalobjectsCounterText->text = "/ " + std::to_string(TotalObjectsCount);
-  site::setActive(gp->CountObjectPanel, true);
+  gp->startCounter(TotalObjectsCount);
   objText = gp->objText;
   if (ShowHand) startRoutine(gp->ActiveTruckHand());
 }

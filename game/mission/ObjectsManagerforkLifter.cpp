@@ -22,9 +22,7 @@ void ObjectsManagerforkLifter::start() {
   GamePlayScript* gp = site::mission(*this);
   if (!gp) return;
   objText = gp->objText;
-  gp->TotalCount = TotalObjectsCount;
-  if (gp->TotalobjectsCounterText) gp->TotalobjectsCounterText->text = "/ " + std::to_string(TotalObjectsCount);
-  site::setActive(gp->CountObjectPanel, true);
+  gp->startCounter(TotalObjectsCount);
 }
 
 void ObjectsManagerforkLifter::onDestroy() {

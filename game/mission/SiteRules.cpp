@@ -33,10 +33,6 @@ void completeMission(const hs::Component& who) {
   if (GamePlayScript* gp = mission(who)) gp->ShowGameComplete();
 }
 
-void setActive(const hs::Ref<hs::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
 void setFill(const hs::Ref<hs::Image>& bar, float amount) {
   if (bar) bar->setFillAmount(amount);
 }

@@ -30,7 +30,7 @@ void completeMission(const hs::Component& who);
 // A level that does not give a task what it needs: logged, never a crash.
 void levelDefect(const hs::Component& who, const std::string& what);
 
-void setActive(const hs::Ref<hs::GameObject>& object, bool active);
+using hs::setActive;
 // Sets a bar's fill; nothing for a missing bar.
 void setFill(const hs::Ref<hs::Image>& bar, float amount);
 float fillOf(const hs::Ref<hs::Image>& bar);

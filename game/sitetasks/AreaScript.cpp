@@ -20,9 +20,7 @@ void AreaScript::awake() {
   ObjectCount = 0;
   GamePlayScript* gp = site::mission(*this);
   if (!gp) return;
-  gp->TotalCount = TotalObjectsCount;
-  if (gp->TotalobjectsCounterText) gp->TotalobjectsCounterText->text = "/ " + std::to_string(TotalObjectsCount);
-  site::setActive(gp->CountObjectPanel, true);
+  gp->startCounter(TotalObjectsCount);
 }
 
 void AreaScript::onTriggerEnter(hs::Collider& other) {

@@ -1,8 +1,8 @@
 #include "game/sitetasks/MachineFitting.h"
 
 #include "engine/core/Describe.h"
-#include "game/menus/ProSelectionFinalizer1.h"
 #include "game/mission/SiteRules.h"
+#include "game/mission/VehicleSlot.h"
 
 namespace {
 using F = MachineFitting;
@@ -16,8 +16,7 @@ const bool registered = hs::describe<F>("MachineFitting")
 
 hs::GameObject* MachineFitting::chosenVersion() const {
   if (!slot) return nullptr;
-  if (auto* finalizer = slot->getComponent<ProSelectionFinalizer1>(); finalizer && finalizer->Vehicle)
-    return finalizer->Vehicle.get();
+  if (VehicleSlot view = VehicleSlot::of(*slot); view.chosen) return view.chosen;
   for (const auto& child : slot->children())
     if (child->activeSelf()) return child.get();
   return nullptr;
@@ -43,7 +42,7 @@ hs::GameObject* MachineFitting::slotBeside() const {
   hs::GameObject* parent = gameObject()->parent();
   if (!parent) return nullptr;
   for (const auto& sibling : parent->children())
-    if (sibling->getComponent<ProSelectionFinalizer1>()) return sibling.get();
+    if (VehicleSlot::of(*sibling).present) return sibling.get();
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/Effects.h"
 #include "engine/services/Haptics.h"
+#include "game/mission/CutterSwitch.h"
 #include "game/mission/GamePlayScript.h"
 #include "game/mission/SiteRules.h"
 #include "game/sitetasks/StonesDestroy.h"
@@ -43,6 +44,7 @@ void cutterHint(bool on) {
 
 void RotateCutter::awake() {
   instance = this;
+  CutterSwitch::install(this, [this] { ActiveCutter(); });
   StonesCount = 0;
   isActive = false;
   if (GamePlayScript* gp = site::mission(*this)) site::setActive(gp->CutterBtn, true);
@@ -50,6 +52,7 @@ void RotateCutter::awake() {
 
 void RotateCutter::onDestroy() {
   if (instance == this) instance = nullptr;
+  CutterSwitch::remove(this);
 }
 
 void RotateCutter::ActiveCutter() {

@@ -27,8 +27,7 @@ void SteelBar::awake() {
 void SteelBar::start() {
   GamePlayScript* gp = GamePlayScript::instance;
   if (!gp) return;
-  if (gp->TotalobjectsCounterText) gp->TotalobjectsCounterText->text = " / " + std::to_string(gp->TotalCount);
-  site::setActive(gp->CountObjectPanel, true);
+  gp->showCounter(" / " + std::to_string(gp->TotalCount));
 }
 
 void SteelBar::onTriggerEnter(hs::Collider& other) {

@@ -25,8 +25,7 @@ void SteelBarRoof::awake() {
 void SteelBarRoof::start() {
   GamePlayScript* gp = GamePlayScript::instance;
   if (!gp) return;
-  if (gp->TotalobjectsCounterText) gp->TotalobjectsCounterText->text = " /" + std::to_string(gp->TotalCount);
-  site::setActive(gp->CountObjectPanel, true);
+  gp->showCounter(" /" + std::to_string(gp->TotalCount));
 }
 
 void SteelBarRoof::update() {

@@ -29,8 +29,7 @@ void StonesDestroy::awake() {
   size = site::randomRange(MinSize, MaxSize);
   GamePlayScript* gp = site::mission(*this);
   if (!gp) return;
-  if (gp->TotalobjectsCounterText) gp->TotalobjectsCounterText->text = " / 1";
-  site::setActive(gp->CountObjectPanel, true);
+  gp->showCounter(" / 1");
 }
 
 void StonesDestroy::playSound() {

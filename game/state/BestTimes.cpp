@@ -1,10 +1,11 @@
 #include "game/state/BestTimes.h"
 
 #include "engine/store/SettingsStore.h"
+#include "game/state/PrefKeys.h"
 
 using hs::SettingsStore;
 
-std::string BestTimes::key(const std::string& mode, int level) { return "Best" + mode + std::to_string(level); }
+std::string BestTimes::key(const std::string& mode, int level) { return PrefKeys::bestTime(mode, level); }
 
 void BestTimes::record(const std::string& mode, int level, int seconds) {
   if (level < 1 || seconds < 0) return;

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+#include "game/state/PrefKeys.h"
+
 // Cash and the level number of each mode, over the settings store.
 class DatabaseManager {
 public:
-  static inline const std::string cashPref = "Cash";
-  static inline const std::string _levelPref = "C_LevelChoice";
-  static inline const std::string soundPref = "sound";
+  static inline const std::string cashPref = PrefKeys::Cash;
+  static inline const std::string _levelPref = PrefKeys::LevelChoiceSuffix;
+  static inline const std::string soundPref = PrefKeys::Sound;
 
   static int GetCash();
   // Adds newCash to the stored cash (the name is historical; callers pass the amount to add).

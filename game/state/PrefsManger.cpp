@@ -4,22 +4,23 @@
 
 #include "engine/core/Describe.h"
 #include "engine/store/SettingsStore.h"
+#include "game/state/PrefKeys.h"
 
 using hs::SettingsStore;
 
-void PrefsManger::SetCraneProStatus(int v) { SettingsStore::setInt("Vehicle1Pro", v); }
-void PrefsManger::SetBlowerTrucckStatus(int v) { SettingsStore::setInt("Vehicle2Pro", v); }
-void PrefsManger::SetDumpTruckGandaProStatus(int v) { SettingsStore::setInt("Vehicle3Pro", v); }
-void PrefsManger::SetRollerProStatus(int v) { SettingsStore::setInt("Vehicle4Pro", v); }
-void PrefsManger::SetConcreateMachineProStatus(int v) { SettingsStore::setInt("Vehicle5Pro", v); }
-void PrefsManger::SetSandThrowerProStatus(int v) { SettingsStore::setInt("Vehicle6Pro", v); }
-void PrefsManger::SetNoseCraneProStatus(int v) { SettingsStore::setInt("Vehicle8Pro", v); }
-void PrefsManger::SetCutterProStatus(int v) { SettingsStore::setInt("Vehicle9Pro", v); }
-void PrefsManger::SetPourCraneProStatus(int v) { SettingsStore::setInt("Vehicle12Pro", v); }
-void PrefsManger::SetBladeBlowerProStatus(int v) { SettingsStore::setInt("Vehicle14Pro", v); }
-void PrefsManger::SetHukCraneProStatus(int v) { SettingsStore::setInt("Vehicle11Pro", v); }
-void PrefsManger::SetForkLifterProStatus(int v) { SettingsStore::setInt("Vehicle7Pro", v); }
-void PrefsManger::SetTransportTruckProStatus(int v) { SettingsStore::setInt("Vehicle13Pro", v); }
+void PrefsManger::SetCraneProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(1), v); }
+void PrefsManger::SetBlowerTrucckStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(2), v); }
+void PrefsManger::SetDumpTruckGandaProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(3), v); }
+void PrefsManger::SetRollerProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(4), v); }
+void PrefsManger::SetConcreateMachineProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(5), v); }
+void PrefsManger::SetSandThrowerProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(6), v); }
+void PrefsManger::SetNoseCraneProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(8), v); }
+void PrefsManger::SetCutterProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(9), v); }
+void PrefsManger::SetPourCraneProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(12), v); }
+void PrefsManger::SetBladeBlowerProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(14), v); }
+void PrefsManger::SetHukCraneProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(11), v); }
+void PrefsManger::SetForkLifterProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(7), v); }
+void PrefsManger::SetTransportTruckProStatus(int v) { SettingsStore::setInt(PrefKeys::vehiclePro(13), v); }
 
 void PrefsManger::SetVehicleStatus(int currentVehicle, int value) {
   static constexpr std::array<void (*)(int), 13> setters = {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/state/PrefKeys.h"
 
 using hs::SettingsStore;
 
@@ -26,12 +27,12 @@ void SoundManager::awake() {
 void SoundManager::start() {
   if (registered_ != this) return;
   audioSource = gameObject()->getComponent<hs::AudioSource>();
-  if (SettingsStore::getInt("firstTime", 0) == 0) {
-    SettingsStore::setInt("firstTime", 1);
-    SettingsStore::setFloat("sound", 1.0f);
+  if (SettingsStore::getInt(PrefKeys::FirstTime, 0) == 0) {
+    SettingsStore::setInt(PrefKeys::FirstTime, 1);
+    SettingsStore::setFloat(PrefKeys::Sound, 1.0f);
   }
   if (MainMenuSound) {
-    MainMenuSound->volume = SettingsStore::getFloat("sound", 0.0f);
+    MainMenuSound->volume = SettingsStore::getFloat(PrefKeys::Sound, 0.0f);
     MainMenuSound->play();
   }
 }

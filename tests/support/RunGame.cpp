@@ -32,7 +32,12 @@ std::string freshDataFolder(const std::string& label) {
 }
 
 std::vector<nlohmann::json> runGame(const std::vector<std::string>& options, int* exitCode) {
-  std::vector<std::string> args = {HS_BINARY};
+  return runProgram(HS_BINARY, options, exitCode);
+}
+
+std::vector<nlohmann::json> runProgram(const std::string& binary, const std::vector<std::string>& options,
+                                       int* exitCode) {
+  std::vector<std::string> args = {binary};
   args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -46,10 +51,10 @@ std::vector<nlohmann::json> runGame(const std::vector<std::string>& options, int
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, HS_BINARY, &actions, nullptr, argv.data(), environ);
+  int rc = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
-  EXPECT_EQ(rc, 0) << "cannot start " << HS_BINARY;
+  EXPECT_EQ(rc, 0) << "cannot start " << binary;
   std::string text;
   char buffer[4096];
   for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));

@@ -19,5 +19,8 @@ std::vector<nlohmann::json> runGameScript(const std::string& scriptText, const s
 // Runs the game binary with these options; each line of its output parsed
 // as JSON, and its exit code (-1 when it did not exit normally).
 std::vector<nlohmann::json> runGame(const std::vector<std::string>& options, int* exitCode);
+// The same for another program (an installed copy of the game).
+std::vector<nlohmann::json> runProgram(const std::string& binary, const std::vector<std::string>& options,
+                                       int* exitCode);
 
 }  // namespace hs::test

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/UiText.h"
-#include "engine/render/UiViewport.h"
+#include "engine/ui/UiViewport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/render/UiViewport.h"
+#include "engine/ui/UiViewport.h"
 
 #include <algorithm>
 
