@@ -1,6 +1,7 @@
 #include "game/state/SoundManager.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -31,10 +32,16 @@ void SoundManager::start() {
     SettingsStore::setInt(PrefKeys::FirstTime, 1);
     SettingsStore::setFloat(PrefKeys::Sound, 1.0f);
   }
+  applyVolumes();
   if (MainMenuSound) {
     MainMenuSound->volume = SettingsStore::getFloat(PrefKeys::Sound, 0.0f);
     MainMenuSound->play();
   }
+}
+
+void SoundManager::applyVolumes() {
+  hs::AudioMixer::setBusVolume("music", SettingsStore::getFloat("MusicVolume", 1.0f));
+  hs::AudioMixer::setBusVolume("effects", SettingsStore::getFloat("EffectsVolume", 1.0f));
 }
 
 void SoundManager::onDestroy() {
