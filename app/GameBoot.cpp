@@ -15,9 +15,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/KeyBindings.h"
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/SettingsStore.h"
+#include "game/menus/PlayerOptions.h"
 
 namespace hs {
 
@@ -90,6 +92,16 @@ glm::vec2 configuredScreenSize() {
   return {std::max(1.0, Config::getNumber("screen.width", 1280)), std::max(1.0, Config::getNumber("screen.height", 720))};
 }
 
+namespace {
+
+// The actions a player may rebind, with the bindings saved in the store.
+void loadKeyBindings() {
+  KeyBindings::setActions(Assets::exists("controls") ? KeyBindings::actionsFrom(Assets::read("controls"))
+                                                          : std::vector<KeyBindings::Action>{});
+}
+
+}  // namespace
+
 bool bootGame(const LaunchOptions& options) {
   std::error_code ec;
   std::string assets = Assets::locate(options.assetsDir, std::filesystem::read_symlink("/proc/self/exe", ec).string());
@@ -105,6 +117,8 @@ bool bootGame(const LaunchOptions& options) {
   std::string folder = options.dataDir.empty() ? Application::defaultDataFolder() : options.dataDir;
   if (!Application::setDataFolder(folder)) return false;
   SettingsStore::open(Application::dataFolder() + "/settings.db");
+  loadKeyBindings();
+  PlayerOptions::applyStored();
   Analytics::initialize(Application::dataFolder());
   return true;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/KeyBindings.h"
+#include "engine/ui/ControlOptions.h"
+#include "engine/vehicle/DrivingCamera.h"
+#include "game/menus/PlayerOptions.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/menus/SettingScript.h"
 #include "game/menus/SteeringMode.h"
@@ -84,6 +89,83 @@ TEST_F(SettingScriptTest, QualityChoicesSetTheEngineLevelAndMoveTheCheckMark) {
   // The quality is not saved: a new menu shows the layout's check mark again.
   load("MainMenu");
   EXPECT_EQ(marks("Quality", "Check"), (std::vector<bool>{false, false, true}));
+}
+
+// KEYS lists every action with its key; tapping one waits for the next press
+// (a second tap gives up), and RESET TO DEFAULTS puts them all back.
+TEST_F(SettingScriptTest, TheKeysListRebindsAnActionAndResetsToTheDefaults) {
+  hs::KeyBindings::setActions(hs::KeyBindings::actionsFrom(hs::Assets::read("controls")));
+  openFromMainMenu();
+  const std::string keys = "/Canvas/SettingsPanel/KeysPanel";
+  ASSERT_TRUE(click(kPanel + "/Keys"));
+  frames(1);
+  ASSERT_TRUE(shown(keys));
+  for (const auto& a : hs::KeyBindings::actions())
+    EXPECT_EQ(textAt(keys + "/Rows/" + a.name + "/Key/Label"), a.key) << a.name;
+  const std::string view = keys + "/Rows/View/Key";
+  EXPECT_EQ(textAt(keys + "/Rows/View/Label"), "Switch view");
+  ASSERT_TRUE(click(view));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "PRESS A KEY");
+  ASSERT_TRUE(click(view));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "C") << "a second tap gives up waiting";
+  ASSERT_TRUE(click(view));
+  EXPECT_TRUE(hs::KeyBindings::offerToCapture("Pad.leftshoulder"));
+  ASSERT_TRUE(click(keys + "/Rows/Cutter/Key"));
+  EXPECT_TRUE(hs::KeyBindings::offerToCapture("V"));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "C + PAD LEFTSHOULDER");
+  EXPECT_EQ(textAt(keys + "/Rows/Cutter/Key/Label"), "V");
+  EXPECT_EQ(SettingsStore::getString("Bind.Cutter"), "V");
+  ASSERT_TRUE(click(keys + "/Reset"));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "C");
+  EXPECT_EQ(textAt(keys + "/Rows/Cutter/Key/Label"), "X");
+  EXPECT_FALSE(SettingsStore::hasKey("Bind.View"));
+  ASSERT_TRUE(click(view));
+  ASSERT_TRUE(click(keys + "/Close"));
+  EXPECT_FALSE(shown(keys));
+  EXPECT_EQ(hs::KeyBindings::capturing(), "") << "closing the list stops waiting";
+  hs::KeyBindings::setActions({});
+}
+
+// The player options step through their choices, are stored, and reach the
+// camera, the sliders and the texts; a restart reads them back.
+TEST_F(SettingScriptTest, ThePlayerOptionsAreStoredAndHandedToCameraSlidersAndTexts) {
+  openFromMainMenu();
+  const std::string options = "/Canvas/SettingsPanel/KeysPanel/Options";
+  ASSERT_TRUE(click(kPanel + "/Keys"));
+  frames(1);
+  EXPECT_EQ(textAt(options + "/Invert/Label"), "INVERT LOOK: OFF");
+  EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 100%");
+  EXPECT_EQ(textAt(options + "/TextSize/Label"), "TEXT: NORMAL");
+  ASSERT_TRUE(click(options + "/Invert"));
+  ASSERT_TRUE(click(options + "/SliderSpeed"));
+  ASSERT_TRUE(click(options + "/SliderSpeed"));
+  ASSERT_TRUE(click(options + "/TextSize"));
+  EXPECT_EQ(textAt(options + "/Invert/Label"), "INVERT LOOK: ON");
+  EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 30%");
+  EXPECT_EQ(textAt(options + "/TextSize/Label"), "TEXT: LARGE");
+  EXPECT_TRUE(hs::DrivingCamera::invertLook);
+  EXPECT_FLOAT_EQ(hs::ControlOptions::sliderTravel, 0.3f);
+  EXPECT_FLOAT_EQ(hs::ControlOptions::textScale, 1.15f);
+  EXPECT_EQ(pref("InvertLook"), 1);
+  EXPECT_EQ(pref("SliderTravel"), 2);
+  EXPECT_EQ(pref("TextSize"), 1);
+  // As at the next start-up: nothing set but the store.
+  hs::DrivingCamera::invertLook = false;
+  hs::ControlOptions::sliderTravel = hs::ControlOptions::textScale = 1.0f;
+  PlayerOptions::applyStored();
+  EXPECT_TRUE(hs::DrivingCamera::invertLook);
+  EXPECT_FLOAT_EQ(hs::ControlOptions::sliderTravel, 0.3f);
+  ASSERT_TRUE(click(options + "/SliderSpeed"));
+  EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 100%") << "round to the first choice";
+  SettingsStore::setInt("TextSize", 9);  // not a choice: the first one
+  PlayerOptions::applyStored();
+  EXPECT_FLOAT_EQ(hs::ControlOptions::textScale, 1.0f);
+  hs::DrivingCamera::invertLook = false;
+  hs::ControlOptions::sliderTravel = hs::ControlOptions::textScale = 1.0f;
 }
 
 TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {
