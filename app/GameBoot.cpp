@@ -12,7 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/KeyBindings.h"
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/SettingsStore.h"
@@ -87,6 +89,16 @@ glm::vec2 configuredScreenSize() {
   return {std::max(1.0, Config::getNumber("screen.width", 1280)), std::max(1.0, Config::getNumber("screen.height", 720))};
 }
 
+namespace {
+
+// The actions a player may rebind, with the bindings saved in the store.
+void loadKeyBindings() {
+  KeyBindings::setActions(Assets::exists("controls") ? KeyBindings::actionsFrom(Assets::read("controls"))
+                                                          : std::vector<KeyBindings::Action>{});
+}
+
+}  // namespace
+
 bool bootGame(const LaunchOptions& options) {
   if (!Config::load(HS_CONFIG_NAME)) return false;
   for (const auto& [k, v] : options.settings) Config::set(k, v);
@@ -95,6 +107,7 @@ bool bootGame(const LaunchOptions& options) {
   std::string folder = options.dataDir.empty() ? Application::defaultDataFolder() : options.dataDir;
   if (!Application::setDataFolder(folder)) return false;
   SettingsStore::open(Application::dataFolder() + "/settings.db");
+  loadKeyBindings();
   Analytics::initialize(Application::dataFolder());
   return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 
 namespace hs {
 namespace {
@@ -23,24 +24,8 @@ Ref<AdCard>& current() {
   return card;
 }
 
-GameObject* child(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  auto owned = std::make_unique<GameObject>(name);
-  GameObject* o = owned.get();
-  parent->takeChild(std::move(owned));
-  auto* rt = o->addComponent<RectTransform>();
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = size;
-  return o;
-}
-
-Text* label(GameObject* o, const std::string& text, int fontSize, bool bold = false) {
-  auto* t = o->addComponent<Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->bold = bold;
-  return t;
-}
+using UiBuild::child;
+using UiBuild::label;
 
 void bindClick(GameObject* control, GameObject* card, const std::string& operation) {
   auto* button = control->addComponent<Button>();

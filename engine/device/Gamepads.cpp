@@ -8,6 +8,7 @@
 
 #include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/KeyBindings.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -17,12 +18,17 @@ constexpr float kDeadZone = 0.2f;
 
 float axisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
 
-// The key a controller button stands for: the configuration's
+std::string buttonName(Uint8 button) {
+  const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  return name ? name : "";
+}
+
+// The key a controller button stands for by default: the configuration's
 // "input.gamepad.<SDL button name>" ("x", "leftshoulder", ...) where it names
 // one, else the built-in A, B, Start and d-pad keys; empty for none.
-std::string buttonKey(Uint8 button) {
-  if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button))) {
-    std::string configured = Config::getString(std::string("input.gamepad.") + name);
+std::string defaultButtonKey(Uint8 button) {
+  if (std::string name = buttonName(button); !name.empty()) {
+    std::string configured = Config::getString("input.gamepad." + name);
     if (!configured.empty()) return configured;
   }
   switch (button) {
@@ -63,6 +69,16 @@ void Gamepads::publishDrive() {
   Input::setGamepadAxis("Vertical", vertical);
 }
 
+// The player's bindings win over the configured keys of the buttons.
+void Gamepads::buttonDown(unsigned char button) {
+  std::string name = buttonName(button);
+  if (!name.empty() && KeyBindings::offerToCapture(std::string(KeyBindings::kPadPrefix) + name)) return;
+  std::string key = KeyBindings::gameKeyForPad(name, defaultButtonKey(button));
+  if (key.empty()) return;
+  heldButtons_[button] = key;
+  Input::pressKey(key);
+}
+
 bool Gamepads::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
@@ -97,11 +113,11 @@ bool Gamepads::handle(const SDL_Event& e) {
       publishDrive();
       return true;
     }
-    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONDOWN: buttonDown(e.cbutton.button); return true;
     case SDL_CONTROLLERBUTTONUP:
-      if (std::string key = buttonKey(e.cbutton.button); !key.empty()) {
-        if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::pressKey(key);
-        else Input::releaseKey(key);
+      if (auto held = heldButtons_.find(e.cbutton.button); held != heldButtons_.end()) {
+        Input::releaseKey(held->second);
+        heldButtons_.erase(held);
       }
       return true;
     case SDL_CONTROLLERSENSORUPDATE:

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <glm/glm.hpp>
 
 union SDL_Event;
@@ -30,7 +31,10 @@ public:
 
 private:
   void publishDrive();
+  void buttonDown(unsigned char button);
   std::map<int, SDL_GameController*> pads_;
+  // Button -> the game key its press went down as.
+  std::map<int, std::string> heldButtons_;
   glm::vec2 left_{0.0f}, right_{0.0f};
   float leftTrigger_ = 0.0f, rightTrigger_ = 0.0f;
 };

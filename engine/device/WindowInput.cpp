@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/KeyNames.h"
 #include "engine/device/Window.h"
+#include "engine/platform/KeyBindings.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiLayout.h"
@@ -76,18 +77,22 @@ void WindowInput::key(const SDL_Event& e) {
     window_.toggleFullscreen();
     return;
   }
-  std::string name = keyName(e.key.keysym.scancode);
-  if (name.empty()) return;
+  std::string physical = keyName(e.key.keysym.scancode);
+  if (physical.empty()) return;
   if (e.type == SDL_KEYDOWN) {
-    heldKeys_.insert(name);
+    if (KeyBindings::offerToCapture(physical)) return;
+    std::string name = KeyBindings::gameKeyForKey(physical);
+    if (name.empty()) return;
+    heldKeys_[physical] = name;
     Input::pressKey(name);
-  } else if (heldKeys_.erase(name)) {
-    Input::releaseKey(name);
+  } else if (auto held = heldKeys_.find(physical); held != heldKeys_.end()) {
+    Input::releaseKey(held->second);
+    heldKeys_.erase(held);
   }
 }
 
 void WindowInput::releaseEverything() {
-  for (const std::string& k : heldKeys_) Input::releaseKey(k);
+  for (const auto& [physical, k] : heldKeys_) Input::releaseKey(k);
   heldKeys_.clear();
   if (pressing_) UiLayout::cancelPointer();
   pressing_ = false;
@@ -98,7 +103,7 @@ void WindowInput::releaseEverything() {
 
 void WindowInput::setKeyboardEnabled(bool on) {
   if (!on && keyboard_) {
-    for (const std::string& k : heldKeys_) Input::releaseKey(k);
+    for (const auto& [physical, k] : heldKeys_) Input::releaseKey(k);
     heldKeys_.clear();
   }
   keyboard_ = on;

@@ -1,7 +1,8 @@
 #pragma once
 #include <functional>
 #include <glm/glm.hpp>
-#include <set>
+#include <map>
+
 #include <string>
 
 #include "engine/core/Object.h"
@@ -62,7 +63,8 @@ private:
   glm::vec2 pointer_{0.0f};  // window pixels
   bool keyboard_ = true, pointerOn_ = true;
   bool close_ = false;
-  std::set<std::string> heldKeys_;
+  // Physical key -> the game key its press went down as (bindings may change while it is held).
+  std::map<std::string, std::string> heldKeys_;
 };
 
 }  // namespace hs

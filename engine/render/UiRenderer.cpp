@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/KeyBindings.h"
 #include "engine/platform/SpriteRegistry.h"
 #include "engine/render/UiPaint.h"
 #include "engine/render/UiText.h"
@@ -145,12 +146,12 @@ void UiRenderer::drawSlider(ImDrawList* list, const Slider& s, const Rect& r, fl
   list->AddCircleFilled(ImVec2(centre.x, centre.y + 2.0f * unit), knob, UiPaint::colour({0, 0, 0, 0.3f * alpha}), 32);
   list->AddCircleFilled(centre, knob, UiPaint::colour({0.97f, 0.97f, 0.97f, alpha}), 32);
   list->AddCircle(centre, knob, UiPaint::colour({0.2f, 0.22f, 0.26f, alpha}), 32, std::max(1.0f, 2.0f * unit));
-  // The key pair, so a player sees which keys move this slider.
+  // The key pair as bound, so a player sees which keys move this slider.
   float keySize = std::clamp(r.height * 0.32f, 10.0f * unit, 22.0f * unit);
   glm::vec4 keyInk(1.0f, 1.0f, 1.0f, 0.85f * alpha);
   Rect below{r.x, r.y + r.height, r.width, keySize * 1.2f};
-  if (!s.keyNegative.empty()) UiText::draw(list, fonts_, s.keyNegative, below, keySize, keyInk, "left", true);
-  if (!s.keyPositive.empty()) UiText::draw(list, fonts_, s.keyPositive, below, keySize, keyInk, "right", true);
+  if (!s.keyNegative.empty()) UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyNegative), below, keySize, keyInk, "left", true);
+  if (!s.keyPositive.empty()) UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyPositive), below, keySize, keyInk, "right", true);
 }
 
 }  // namespace hs

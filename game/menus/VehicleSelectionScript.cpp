@@ -45,6 +45,18 @@ int VehicleSelectionScript::priceOf(int n) const {
   return n >= 0 && n < static_cast<int>(VehiclePrices.size()) ? VehiclePrices[n] : 0;
 }
 
+// Browsing reaches every machine, but the level is always played with its
+// own: say which one it is, and mark the others as for other levels.
+void VehicleSelectionScript::showLevelMachine(int n) {
+  if (!LevelMachineText) return;
+  std::string level = "Level " + std::to_string(DatabaseManager::GetLevelNo());
+  bool ours = n == ProController::PreviousNum;
+  LevelMachineText->text = ours ? level + " is played with this machine"
+                                : "For other levels: " + level + " is played with the " +
+                                      std::string(ProController::displayName(ProController::PreviousNum));
+  LevelMachineText->color = ours ? glm::vec4(0.55f, 0.9f, 0.6f, 1.0f) : glm::vec4(1.0f, 0.76f, 0.12f, 1.0f);
+}
+
 void VehicleSelectionScript::VehicleStatus(int n) {
   if (n >= 0 && n < static_cast<int>(VS_free.size())) {
     const VehicleSpecification& s = VS_free[n];
@@ -56,6 +68,7 @@ void VehicleSelectionScript::VehicleStatus(int n) {
     fill(PowerBarPro, s.Power + 20.0f);
   }
   if (VehicleNameText) VehicleNameText->text = std::string(ProController::displayName(n));
+  showLevelMachine(n);
   int status = SettingsStore::getInt(statusKey(n), 0);
   if (status == 1) {
     show(SelectButton, true);
@@ -123,9 +136,11 @@ void VehicleSelectionScript::BuyButtonClicked() {
     show(NotEnoughCashDialog, true);
     return;
   }
-  if (BuyDialogText)
+  if (BuyDialogText) {
     BuyDialogText->text =
         "Buy the pro " + std::string(ProController::displayName(currentCar)) + " for " + std::to_string(price) + "?";
+    if (currentCar != ProController::PreviousNum) BuyDialogText->text += " It is for other levels, not this one.";
+  }
   show(BuyDialog, true);
 }
 

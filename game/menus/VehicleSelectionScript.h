@@ -31,6 +31,8 @@ public:
   ObjectRef right, left, LevelLeftRightButtons;
   // The shown vehicle's name, and the buy dialog's question with the price.
   hs::Ref<hs::Text> VehicleNameText, BuyDialogText;
+  // Which machine the chosen level is played with, and whether this is it.
+  hs::Ref<hs::Text> LevelMachineText;
   int currentCar = 0;
   int Tempcash = 0;
 
@@ -68,6 +70,7 @@ private:
   void hideEveryModel();
   void showModel(int n);
   void updateBrowseButtons();
+  void showLevelMachine(int n);
   static void show(const ObjectRef& object, bool visible);
   static void fill(const ImageRef& bar, float percent);
   int priceOf(int n) const;

@@ -24,11 +24,22 @@ void ObjectivePanelScript::start() {
 }
 
 hs::Routine ObjectivePanelScript::PlayText() {
-  const std::string typed = story;
-  for (char ch : typed) {
-    if (ObjectiveText) ObjectiveText->text += ch;
+  // A newer typewriter takes over the text; this one stops.
+  const int mine = ++typewriter_;
+  untyped_ = story;
+  while (typewriter_ == mine && !untyped_.empty()) {
+    if (ObjectiveText) ObjectiveText->text += untyped_.front();
+    untyped_.erase(0, 1);
     co_await hs::WaitForSeconds{0.05};
   }
+  if (typewriter_ == mine && OkBtn) OkBtn->interactable = true;
+}
+
+// A tap on the text while it types: the rest at once, and OK works now.
+void ObjectivePanelScript::ShowWhole() {
+  if (untyped_.empty()) return;
+  if (ObjectiveText) ObjectiveText->text += untyped_;
+  untyped_.clear();
   if (OkBtn) OkBtn->interactable = true;
 }
 
@@ -72,6 +83,7 @@ const bool registered = hs::describe<O>("ObjectivePanelScript")
                             .field("curentLevel", &O::curentLevel)
                             .field("story", &O::story)
                             .op("OkClicked", &O::OkClicked)
+                            .op("ShowWhole", &O::ShowWhole)
                             .op("showObjectForNextLevel", &O::showObjectForNextLevel)
                             .op("ShowObjectiveText", &O::ShowObjectiveText)
                             .op("ShowObjectiveTextSecond", &O::ShowObjectiveTextSecond)

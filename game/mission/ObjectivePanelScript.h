@@ -27,6 +27,7 @@ public:
   void onDestroy() override;
 
   void OkClicked();
+  void ShowWhole();
   void showObjectForNextLevel(std::string str);
   void ShowObjectiveText(int no);
   void ShowObjectiveTextSecond(int no);
@@ -34,4 +35,6 @@ public:
 
 private:
   void showAtOnce(const std::string* text, const std::string& what);
+  int typewriter_ = 0;    // counts typewriters started; the latest one types
+  std::string untyped_;   // what the latest typewriter has still to type
 };

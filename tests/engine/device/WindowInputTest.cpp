@@ -4,6 +4,7 @@
 
 #include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/KeyBindings.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -96,6 +97,41 @@ TEST_F(WindowInputTest, TheConfigurationGivesButtonsTheirKeys) {
   stage.pump();
   frames(1);
   EXPECT_FALSE(hs::Input::getKey("C"));
+  hs::Config::clear();
+}
+
+// A player's bindings: the bound key and button press the action's game key,
+// the defaults moved away press nothing, and a capture takes the next press.
+TEST_F(WindowInputTest, BoundKeysAndButtonsPressTheirActionsGameKey) {
+  hs::Config::set("input.gamepad.y", "C");
+  hs::KeyBindings::setActions({{"View", "C", ""}, {"Brake", "Space", ""}});
+  ASSERT_TRUE(hs::KeyBindings::bind("View", "K"));
+  ASSERT_TRUE(hs::KeyBindings::bind("View", "Pad.leftshoulder"));
+  stage.key(SDL_SCANCODE_K, true);
+  button(SDL_CONTROLLER_BUTTON_Y, true);
+  stage.pump();
+  frames(1);
+  EXPECT_TRUE(hs::Input::getKeyDown("C"));
+  EXPECT_FALSE(hs::Input::getKey("K"));
+  stage.key(SDL_SCANCODE_K, false);
+  stage.key(SDL_SCANCODE_C, true);  // View's old key now does nothing
+  stage.pump();
+  frames(2);
+  EXPECT_FALSE(hs::Input::getKey("C")) << "neither C nor the configured Y works View any more";
+  button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+  stage.pump();
+  frames(1);
+  EXPECT_TRUE(hs::Input::getKeyDown("C"));
+  button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+  hs::KeyBindings::captureFor("Brake");
+  stage.key(SDL_SCANCODE_B, true);
+  stage.pump();
+  frames(1);
+  EXPECT_FALSE(hs::Input::getKey("B")) << "the captured press does not reach the game";
+  EXPECT_EQ(hs::KeyBindings::keyOf("Brake"), "B");
+  EXPECT_TRUE(hs::KeyBindings::capturing().empty());
+  hs::KeyBindings::resetToDefaults();
+  hs::KeyBindings::setActions({});
   hs::Config::clear();
 }
 

@@ -172,6 +172,25 @@ TEST_F(GarageTest, BrowsingWrapsAroundAndShowsOneModelAtATime) {
   EXPECT_FALSE(shown("/Canvas/Garage"));
 }
 
+// The level's own machine is named as the one it is played with; browsing to
+// another marks it, and its buy question, as for other levels.
+TEST_F(GarageTest, TheLevelsMachineIsNamedAndTheOthersAreMarkedForOtherLevels) {
+  openGarage(100000);
+  const std::string line = kUi + "/LevelMachine";
+  EXPECT_EQ(textAt(line), "Level 1 is played with this machine");
+  click(kUi + "/Right");
+  ASSERT_NE(garage().currentCar, 4);
+  const std::string other = "For other levels: Level 1 is played with the Transport truck";
+  EXPECT_EQ(textAt(line), other);
+  EXPECT_TRUE(click(kBuy));
+  ASSERT_TRUE(shown(kBuyDialog));
+  EXPECT_NE(textAt(kBuyDialog + "/Panel/Question").find("It is for other levels, not this one."), std::string::npos);
+  click(kBuyDialog + "/Panel/No");
+  click(kUi + "/Left");
+  EXPECT_EQ(garage().currentCar, 4);
+  EXPECT_EQ(textAt(line), "Level 1 is played with this machine");
+}
+
 TEST_F(GarageTest, BackReloadsTheSelectionOnTheGrid) {
   openGarage(0);
   click(kUi + "/TopBar/Back");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/KeyBindings.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/menus/SettingScript.h"
 #include "game/menus/SteeringMode.h"
@@ -84,6 +86,45 @@ TEST_F(SettingScriptTest, QualityChoicesSetTheEngineLevelAndMoveTheCheckMark) {
   // The quality is not saved: a new menu shows the layout's check mark again.
   load("MainMenu");
   EXPECT_EQ(marks("Quality", "Check"), (std::vector<bool>{false, false, true}));
+}
+
+// KEYS lists every action with its key; tapping one waits for the next press
+// (a second tap gives up), and RESET TO DEFAULTS puts them all back.
+TEST_F(SettingScriptTest, TheKeysListRebindsAnActionAndResetsToTheDefaults) {
+  hs::KeyBindings::setActions(hs::KeyBindings::actionsFrom(hs::Assets::read("controls")));
+  openFromMainMenu();
+  const std::string keys = "/Canvas/SettingsPanel/KeysPanel";
+  ASSERT_TRUE(click(kPanel + "/Keys"));
+  frames(1);
+  ASSERT_TRUE(shown(keys));
+  for (const auto& a : hs::KeyBindings::actions())
+    EXPECT_EQ(textAt(keys + "/Rows/" + a.name + "/Key/Label"), a.key) << a.name;
+  const std::string view = keys + "/Rows/View/Key";
+  EXPECT_EQ(textAt(keys + "/Rows/View/Label"), "Switch view");
+  ASSERT_TRUE(click(view));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "PRESS A KEY");
+  ASSERT_TRUE(click(view));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "C") << "a second tap gives up waiting";
+  ASSERT_TRUE(click(view));
+  EXPECT_TRUE(hs::KeyBindings::offerToCapture("Pad.leftshoulder"));
+  ASSERT_TRUE(click(keys + "/Rows/Cutter/Key"));
+  EXPECT_TRUE(hs::KeyBindings::offerToCapture("V"));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "C + PAD LEFTSHOULDER");
+  EXPECT_EQ(textAt(keys + "/Rows/Cutter/Key/Label"), "V");
+  EXPECT_EQ(SettingsStore::getString("Bind.Cutter"), "V");
+  ASSERT_TRUE(click(keys + "/Reset"));
+  frames(1);
+  EXPECT_EQ(textAt(view + "/Label"), "C");
+  EXPECT_EQ(textAt(keys + "/Rows/Cutter/Key/Label"), "X");
+  EXPECT_FALSE(SettingsStore::hasKey("Bind.View"));
+  ASSERT_TRUE(click(view));
+  ASSERT_TRUE(click(keys + "/Close"));
+  EXPECT_FALSE(shown(keys));
+  EXPECT_EQ(hs::KeyBindings::capturing(), "") << "closing the list stops waiting";
+  hs::KeyBindings::setActions({});
 }
 
 TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {

@@ -1,3 +1,6 @@
+#include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "game/mission/ActiveStation.h"
 #include "game/mission/LevelsHandlerScript.h"
 #include "game/mission/ObjectivePanelScript.h"
@@ -38,6 +41,28 @@ TEST_F(LevelLoadingTest, OkHidesTheDialogRevealsTheLevelAndLetsThePlayerIn) {
   EXPECT_FALSE(shown("/Canvas/ObjectiveDialog"));
   EXPECT_TRUE(at("/Level2/StartObject")->activeSelf());
   EXPECT_TRUE(GamePlayScript::GameStart);
+}
+
+// A tap on the text while it types shows it whole, and OK works at once; the
+// typewriter then has nothing left to add.
+TEST_F(LevelLoadingTest, ATapOnTheTypingTextShowsItWholeAndOkWorks) {
+  startMission(3);
+  const std::string story = *ObjectiveTable::load("objectives").text(0, 2);
+  step(0.05 * 5);
+  ASSERT_LT(objectiveText().size(), story.size());
+  hs::GameObject* text = at("/Canvas/ObjectiveDialog/Panel/ObjectiveText");
+  glm::vec2 screen = hs::Application::screenSize();
+  hs::Component* tapped =
+      hs::UiLayout::hitTest(hs::UiLayout::screenRect(*text->getComponent<hs::RectTransform>(), screen).center(), screen);
+  ASSERT_EQ(tapped, text->getComponent<hs::Button>()) << "a tap on the text reaches it";
+  ASSERT_TRUE(text->getComponent<hs::Button>()->click());
+  EXPECT_EQ(objectiveText(), story);
+  EXPECT_TRUE(okButton().interactable);
+  step(1.0);
+  EXPECT_EQ(objectiveText(), story) << "nothing typed twice";
+  ASSERT_TRUE(text->getComponent<hs::Button>()->click());
+  EXPECT_EQ(objectiveText(), story) << "a tap on the whole text changes nothing";
+  EXPECT_TRUE(okButton().click());
 }
 
 TEST_F(LevelLoadingTest, ReShownDialogsAndAnEmptyStory) {
