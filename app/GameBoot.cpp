@@ -18,6 +18,7 @@
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/SettingsStore.h"
+#include "game/menus/PlayerOptions.h"
 
 namespace hs {
 
@@ -108,6 +109,7 @@ bool bootGame(const LaunchOptions& options) {
   if (!Application::setDataFolder(folder)) return false;
   SettingsStore::open(Application::dataFolder() + "/settings.db");
   loadKeyBindings();
+  PlayerOptions::applyStored();
   Analytics::initialize(Application::dataFolder());
   return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/ControlOptions.h"
 
 namespace hs {
 namespace {
@@ -21,7 +22,8 @@ std::vector<Slider*> leadingSliders() {
 }  // namespace
 
 float GamepadSliders::valueFor(const Slider& s, float stick) {
-  if (s.minValue < 0.0f && s.maxValue > 0.0f) return stick >= 0.0f ? stick * s.maxValue : -stick * s.minValue;
+  if (s.minValue < 0.0f && s.maxValue > 0.0f)
+    return (stick >= 0.0f ? stick * s.maxValue : -stick * s.minValue) * ControlOptions::sliderTravel;
   return s.minValue + (stick + 1.0f) * 0.5f * (s.maxValue - s.minValue);
 }
 

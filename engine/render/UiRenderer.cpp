@@ -14,6 +14,7 @@
 #include "engine/render/UiText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ControlOptions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -76,7 +77,7 @@ void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewp
     if (live(wheel)) UiPaint::wheel(list, r, wheel->angle(), wheel->interactable ? 1.0f : 0.5f, unit);
   for (const Text* text : o.getComponents<Text>())
     if (live(text))
-      UiText::draw(list, fonts_, text->text, r, static_cast<float>(text->fontSize) * unit, text->color,
+      UiText::draw(list, fonts_, text->text, r, static_cast<float>(text->fontSize) * unit * ControlOptions::textScale, text->color,
                    text->alignment, text->bold);
   if (clip) list->PopClipRect();
 }

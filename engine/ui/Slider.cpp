@@ -5,6 +5,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/ControlOptions.h"
 
 namespace hs {
 
@@ -40,10 +41,19 @@ void Slider::release() {
   invokeAll(bindings, Json(released));
 }
 
+// Where a held key takes the slider: its end, or only part of the way on a
+// slider resting in the middle when the player asked for a finer touch.
+namespace {
+float keyTarget(const Slider& s, bool positive) {
+  float end = positive ? s.maxValue : s.minValue;
+  return s.minValue < 0.0f && s.maxValue > 0.0f ? end * ControlOptions::sliderTravel : end;
+}
+}  // namespace
+
 void Slider::update() {
   bool positive = !keyPositive.empty() && Input::getKey(keyPositive);
   bool negative = !keyNegative.empty() && Input::getKey(keyNegative);
-  if (positive || negative) heldByKey_ = moveAsPlayer(positive ? maxValue : minValue) || heldByKey_;
+  if (positive || negative) heldByKey_ = moveAsPlayer(keyTarget(*this, positive)) || heldByKey_;
   bool letGo = (!keyPositive.empty() && Input::getKeyUp(keyPositive)) ||
                (!keyNegative.empty() && Input::getKeyUp(keyNegative));
   if (letGo && !positive && !negative && heldByKey_) {

@@ -40,10 +40,10 @@ void KeyBindingsPanel::build() {
     const KeyBindings::Action& a = actions[i];
     float column = static_cast<float>(i / perColumn), line = static_cast<float>(i % perColumn);
     glm::vec2 anchor{0.25f + 0.5f * column, (line + 0.5f) / static_cast<float>(perColumn)};
-    hs::GameObject* row = hs::UiBuild::child(parent, a.name, anchor, {0, 0}, {440, 44});
-    hs::UiBuild::label(hs::UiBuild::child(row, "Label", {0.5f, 0.5f}, {-100, 0}, {230, 44}), a.label, 22)->alignment =
+    hs::GameObject* row = hs::UiBuild::child(parent, a.name, anchor, {0, 0}, {440, 38});
+    hs::UiBuild::label(hs::UiBuild::child(row, "Label", {0.5f, 0.5f}, {-100, 0}, {230, 38}), a.label, 22)->alignment =
         "left";
-    hs::GameObject* key = hs::UiBuild::child(row, "Key", {0.5f, 0.5f}, {115, 0}, {200, 40});
+    hs::GameObject* key = hs::UiBuild::child(row, "Key", {0.5f, 0.5f}, {115, 0}, {200, 34});
     auto* image = key->addComponent<hs::Image>();
     image->color = {0.14f, 0.17f, 0.22f, 1.0f};
     image->sprite = "rounded";
@@ -54,7 +54,7 @@ void KeyBindingsPanel::build() {
     listen.arg = a.name;
     listen.hasArg = true;
     key->addComponent<hs::Button>()->onClick.push_back(listen);
-    hs::Text* text = hs::UiBuild::label(hs::UiBuild::child(key, "Label", {0.5f, 0.5f}, {0, 0}, {190, 40}), "", 20, true);
+    hs::Text* text = hs::UiBuild::label(hs::UiBuild::child(key, "Label", {0.5f, 0.5f}, {0, 0}, {190, 34}), "", 20, true);
     keyTexts_.emplace_back(a.name, text);
   }
   update();

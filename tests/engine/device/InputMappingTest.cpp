@@ -4,6 +4,7 @@
 #include "engine/device/GamepadSliders.h"
 #include "engine/device/Gamepads.h"
 #include "engine/device/KeyNames.h"
+#include "engine/ui/ControlOptions.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ TEST(GamepadSliders, AStickCentresOnZeroOfACentredRangeAndSpansAnyOther) {
   EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, -1.0f), 0.0f);
   EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, 0.0f), 5.0f);
   EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, 1.0f), 10.0f);
+  // A finer slider speed scales the centred range only.
+  hs::ControlOptions::sliderTravel = 0.5f;
+  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, -1.0f), -1.0f);
+  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, 1.0f), 0.5f);
+  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, 1.0f), 10.0f);
+  hs::ControlOptions::sliderTravel = 1.0f;
 }
 
 }  // namespace

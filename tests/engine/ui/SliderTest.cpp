@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ControlOptions.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace hs::test {
@@ -113,6 +114,23 @@ TEST_F(SliderTest, AHeldKeyDrivesTheSliderToItsEndAndLettingGoOfBothReleasesIt) 
   EXPECT_FLOAT_EQ(s.value(), 0.0f);
   EXPECT_EQ(UiRecorder::calls,
             (Calls{"t.TakeFloat(1)", "t.TakeFloat(-1)", "t.TakeFloat(0)", "t.TakeString(released)"}));
+}
+
+// The player's slider speed: keys take a slider resting in the middle only part of the way.
+TEST_F(SliderTest, TheSliderSpeedOptionTakesKeysPartOfTheWayOnACentredSlider) {
+  ControlOptions::sliderTravel = 0.3f;
+  Slider& s = load({{"springBack", true}, {"minValue", -2}, {"maxValue", 2}, {"keyPositive", "Up"}, {"keyNegative", "Down"}});
+  Input::pressKey("Up");
+  frames(1);
+  EXPECT_FLOAT_EQ(s.value(), 0.6f);
+  Input::releaseKey("Up");
+  Input::pressKey("Down");
+  frames(1);
+  EXPECT_FLOAT_EQ(s.value(), -0.6f);
+  Input::releaseKey("Down");
+  frames(1);
+  EXPECT_FLOAT_EQ(s.value(), 0.0f);
+  ControlOptions::sliderTravel = 1.0f;
 }
 
 TEST_F(SliderTest, KeysLeaveANonInteractableSliderAlone) {

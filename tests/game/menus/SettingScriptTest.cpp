@@ -3,6 +3,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/KeyBindings.h"
+#include "engine/ui/ControlOptions.h"
+#include "engine/vehicle/DrivingCamera.h"
+#include "game/menus/PlayerOptions.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/menus/SettingScript.h"
 #include "game/menus/SteeringMode.h"
@@ -125,6 +128,44 @@ TEST_F(SettingScriptTest, TheKeysListRebindsAnActionAndResetsToTheDefaults) {
   EXPECT_FALSE(shown(keys));
   EXPECT_EQ(hs::KeyBindings::capturing(), "") << "closing the list stops waiting";
   hs::KeyBindings::setActions({});
+}
+
+// The player options step through their choices, are stored, and reach the
+// camera, the sliders and the texts; a restart reads them back.
+TEST_F(SettingScriptTest, ThePlayerOptionsAreStoredAndHandedToCameraSlidersAndTexts) {
+  openFromMainMenu();
+  const std::string options = "/Canvas/SettingsPanel/KeysPanel/Options";
+  ASSERT_TRUE(click(kPanel + "/Keys"));
+  frames(1);
+  EXPECT_EQ(textAt(options + "/Invert/Label"), "INVERT LOOK: OFF");
+  EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 100%");
+  EXPECT_EQ(textAt(options + "/TextSize/Label"), "TEXT: NORMAL");
+  ASSERT_TRUE(click(options + "/Invert"));
+  ASSERT_TRUE(click(options + "/SliderSpeed"));
+  ASSERT_TRUE(click(options + "/SliderSpeed"));
+  ASSERT_TRUE(click(options + "/TextSize"));
+  EXPECT_EQ(textAt(options + "/Invert/Label"), "INVERT LOOK: ON");
+  EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 30%");
+  EXPECT_EQ(textAt(options + "/TextSize/Label"), "TEXT: LARGE");
+  EXPECT_TRUE(hs::DrivingCamera::invertLook);
+  EXPECT_FLOAT_EQ(hs::ControlOptions::sliderTravel, 0.3f);
+  EXPECT_FLOAT_EQ(hs::ControlOptions::textScale, 1.15f);
+  EXPECT_EQ(pref("InvertLook"), 1);
+  EXPECT_EQ(pref("SliderTravel"), 2);
+  EXPECT_EQ(pref("TextSize"), 1);
+  // As at the next start-up: nothing set but the store.
+  hs::DrivingCamera::invertLook = false;
+  hs::ControlOptions::sliderTravel = hs::ControlOptions::textScale = 1.0f;
+  PlayerOptions::applyStored();
+  EXPECT_TRUE(hs::DrivingCamera::invertLook);
+  EXPECT_FLOAT_EQ(hs::ControlOptions::sliderTravel, 0.3f);
+  ASSERT_TRUE(click(options + "/SliderSpeed"));
+  EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 100%") << "round to the first choice";
+  SettingsStore::setInt("TextSize", 9);  // not a choice: the first one
+  PlayerOptions::applyStored();
+  EXPECT_FLOAT_EQ(hs::ControlOptions::textScale, 1.0f);
+  hs::DrivingCamera::invertLook = false;
+  hs::ControlOptions::sliderTravel = hs::ControlOptions::textScale = 1.0f;
 }
 
 TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {

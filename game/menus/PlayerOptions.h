@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+// The settings' player options, kept in the settings store: the look-around
+// orbit inverted or not ("InvertLook"), how far keys and the stick move a
+// machine's sliders ("SliderTravel"), and the size of every text ("TextSize").
+// Each control steps its option on; the captions say the choice.
+class PlayerOptions : public hs::Component {
+public:
+  hs::Ref<hs::Text> invertText, sliderText, textSizeText;
+
+  void start() override;
+
+  void ToggleInvertLook();
+  void NextSliderTravel();
+  void NextTextSize();
+
+  // Hands the stored choices to the camera, the sliders and the texts (at start-up and after each change).
+  static void applyStored();
+  static float sliderTravelOf(int choice);
+  static float textScaleOf(int choice);
+
+private:
+  void refresh();
+};
