@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/Console.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 
 namespace hs {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/SettingsStore.h"

@@ -8,7 +8,7 @@
 
 #include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/platform/Log.h"
 
 namespace hs {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/KeyNames.h"
 #include "engine/device/Window.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiLayout.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/platform/SpriteRegistry.h"
 #include "engine/render/UiPaint.h"
 #include "engine/render/UiText.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Describe.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/render/RenderFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Assets.h"
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/ui/ControlOptions.h"
 #include "engine/vehicle/DrivingCamera.h"
 #include "game/menus/PlayerOptions.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

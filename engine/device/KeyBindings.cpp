@@ -1,4 +1,4 @@
-#include "engine/platform/KeyBindings.h"
+#include "engine/device/KeyBindings.h"
 
 #include <map>
 #include <sstream>
