@@ -18,13 +18,15 @@ namespace {
 
 constexpr float kPlinthHeight = 0.2f;
 
-// Removes everything but meshes and what lays them out (rams between their
-// joints). Only safe before the copy is first activated: components that
+bool kept(const std::string& type) { return type == "MeshRenderer" || type == "HydraulicRam" || type == "Spinner"; }
+
+// Removes everything but meshes and what moves them for show (rams between
+// their joints, turning drums). Only safe before the copy is first activated: components that
 // never woke are not known to the engine yet.
 void keepOnlyMeshes(hs::GameObject& o) {
   std::vector<hs::Component*> drop;
   for (const auto& c : o.components())
-    if (c->typeName() != "MeshRenderer" && c->typeName() != "HydraulicRam") drop.push_back(c.get());
+    if (!kept(c->typeName())) drop.push_back(c.get());
   for (hs::Component* c : drop) o.removeComponent(c);
   for (const auto& child : o.children()) keepOnlyMeshes(*child);
 }

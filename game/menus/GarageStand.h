@@ -10,7 +10,7 @@
 // or a placeholder made of primitives while the prefab does not exist. The
 // standard version stands on the left turntable and the pro version on the
 // right; both are scaled to fit the stand and turn slowly. Display copies keep
-// only their meshes (and their rams): nothing drives, collides or plays sounds in the garage.
+// only their meshes (and their rams and drums): nothing drives, collides or plays sounds in the garage.
 class GarageStand : public hs::Component {
 public:
   std::vector<hs::Ref<hs::GameObject>> holders;

@@ -21,7 +21,7 @@ using PartParams = std::map<std::string, float>;
 //   sprocket     (axis y) teeth
 //   track        (loop in y-z) pitch; its links sit `phase` links on along the loop
 //   trackFrame   (y-z) rollers
-//   lattice      (along z) bays, chord
+//   lattice      (along z, or along `axis` 0 x / 1 y) bays, chord
 //   ladder       (along y) rung
 //   railing      (along x) posts
 //   bucket       (open toward +z) teeth, plate

@@ -6,9 +6,11 @@
 
 namespace hs::parts {
 
+namespace {
+
 // A boom section along z: four corner chords, a frame of battens at every
 // bay and a zig-zag of diagonals on each face.
-void lattice(PartBuilder& b, glm::vec3 size, const PartParams& p) {
+void latticeAlongZ(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   glm::vec3 h = size * 0.5f;
   float chord = PartShapes::param(p, "chord", 0.14f * std::min(size.x, size.y));
   int bays = std::clamp(static_cast<int>(PartShapes::param(p, "bays", std::round(size.z / std::max(size.y, 0.1f)))), 1, 64);
@@ -27,6 +29,31 @@ void lattice(PartBuilder& b, glm::vec3 size, const PartParams& p) {
       b.strut(a, c, lace);
     }
   }
+}
+
+}  // namespace
+
+// Along z, or along the axis named by "axis" (0 x, 1 y: a tower's mast).
+void lattice(PartBuilder& b, glm::vec3 size, const PartParams& p) {
+  int axis = std::clamp(static_cast<int>(PartShapes::param(p, "axis", 2)), 0, 2);
+  if (axis == 2) {
+    latticeAlongZ(b, size, p);
+    return;
+  }
+  // Built along z with the sizes turned, then its z carried onto the axis.
+  int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  PartBuilder along;
+  latticeAlongZ(along, {size[u], size[v], size[axis]}, p);
+  auto turn = [&](glm::vec3 q) {
+    glm::vec3 out;
+    out[u] = q.x;
+    out[v] = q.y;
+    out[axis] = q.z;
+    return out;
+  };
+  std::uint32_t base = static_cast<std::uint32_t>(b.data().vertices.size());
+  for (const MeshData::Vertex& vx : along.data().vertices) b.vertex(turn(vx.position), turn(vx.normal));
+  for (std::uint32_t i : along.data().indices) b.data().indices.push_back(base + i);
 }
 
 // Two rails up y with rungs every `rung` metres.

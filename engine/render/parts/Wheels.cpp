@@ -36,19 +36,19 @@ void tyre(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   float hole = std::clamp(PartShapes::param(p, "rim", 0.62f), 0.1f, 0.9f) * R;
   float body = R - depth;
   std::vector<glm::vec2> profile = {{hole, -0.86f * W}};
-  for (int i = 0; i <= 4; ++i) {  // the sidewall bulge
-    float a = 1.5708f * static_cast<float>(i) / 4.0f;
+  for (int i = 0; i <= 2; ++i) {  // the sidewall bulge
+    float a = 1.5708f * static_cast<float>(i) / 2.0f;
     profile.push_back({hole + (body - hole) * std::sin(a), -W + 0.14f * W * (1.0f - std::sin(a))});
   }
   profile.push_back({body, -0.9f * W});
   profile.push_back({body, 0.9f * W});
-  for (int i = 4; i >= 0; --i) {
-    float a = 1.5708f * static_cast<float>(i) / 4.0f;
+  for (int i = 2; i >= 0; --i) {
+    float a = 1.5708f * static_cast<float>(i) / 2.0f;
     profile.push_back({hole + (body - hole) * std::sin(a), W - 0.14f * W * (1.0f - std::sin(a))});
   }
   profile.push_back({hole, 0.86f * W});
   profile.push_back({hole, -0.86f * W});  // the bead seat closes the ring
-  b.lathe(profile, 32);
+  b.lathe(profile, 20);
   int treads = count(p, "treads", 18, 4, 64);
   float pitch = kTau / static_cast<float>(treads);
   float along = 0.45f * pitch * R;
@@ -77,13 +77,13 @@ void rim(PartBuilder& b, glm::vec3 size, const PartParams& p) {
            {0.34f * R, dish},
            {0.28f * R, 0.75f * W},
            {0.0f, 0.75f * W}},
-          24);
+          16);
   int bolts = count(p, "bolts", 8, 0, 32);
   for (int i = 0; i < bolts; ++i) {
     glm::vec3 at = radial(kTau * static_cast<float>(i) / static_cast<float>(bolts)) * (0.2f * R);
     float r = std::min(0.035f * R, 0.3f * W);
-    b.rod(at + glm::vec3(0, 0.7f * W, 0), at + glm::vec3(0, W, 0), r, 6);
-    b.rod(at - glm::vec3(0, 0.7f * W, 0), at - glm::vec3(0, W, 0), r, 6);
+    b.rod(at + glm::vec3(0, 0.7f * W, 0), at + glm::vec3(0, W, 0), r, 5);
+    b.rod(at - glm::vec3(0, 0.7f * W, 0), at - glm::vec3(0, W, 0), r, 5);
   }
 }
 

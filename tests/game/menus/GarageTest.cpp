@@ -200,6 +200,8 @@ TEST_F(GarageTest, BackReloadsTheSelectionOnTheGrid) {
   EXPECT_FALSE(shown("/Canvas/Garage"));
 }
 
+// Display models keep their meshes and what lays meshes out for show (rams
+// between their joints, turning drums); nothing that drives, collides or sounds.
 TEST_F(GarageTest, EveryVehicleHasAStandardAndAProModelMadeOnlyOfMeshes) {
   openGarage(0);
   ASSERT_EQ(garage().Vehicles.size(), 17u);
@@ -211,7 +213,11 @@ TEST_F(GarageTest, EveryVehicleHasAStandardAndAProModelMadeOnlyOfMeshes) {
     int meshes = 0, others = 0;
     hs::SceneManager::forEachObject([&](hs::GameObject& o) {
       if (!o.isChildOf(&holder)) return;
-      for (const auto& c : o.components()) (c->typeName() == "MeshRenderer" ? meshes : others)++;
+      for (const auto& c : o.components()) {
+        const std::string& type = c->typeName();
+        if (type == "MeshRenderer") ++meshes;
+        else if (type != "HydraulicRam" && type != "Spinner") ++others;
+      }
     });
     EXPECT_GT(meshes, 6) << holder.name;
     EXPECT_EQ(others, 0) << holder.name;

@@ -218,6 +218,11 @@ TEST(PartShapes, ALatticeBoomHasChordsEndToEndAndBaysBetween) {
   EXPECT_GT(v, 4 * 0.14f * 0.14f * 6.0f * 0.99f);  // at least the chords
   EXPECT_LT(v, 0.2f * 6.0f);
   EXPECT_LT(volume(PartShapes::build("lattice", size, {{"bays", 2}}), size), v);  // fewer bays, less lacing
+  // A mast: the same boom stood up the y axis.
+  glm::vec3 upright(1.0f, 6.0f, 1.0f);
+  MeshData mast = PartShapes::build("lattice", upright, {{"bays", 6}, {"axis", 1}});
+  EXPECT_NEAR(volume(mast, upright), v, 1e-3f);
+  EXPECT_NEAR(bounds(mast).hi.y, 0.5f, 1e-4f);
 }
 
 }  // namespace
