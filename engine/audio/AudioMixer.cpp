@@ -18,6 +18,11 @@ namespace {
 // larger gap (a stalled frame, a device that started late) is closed by
 // jumping the read position to the frame clock.
 constexpr double kDriftSeconds = 0.2;
+// The master limiter holds the mix under this level (about -1 dBFS): a loud
+// moment is turned down at once and let back up over a quarter second, so
+// many machines together get quieter instead of clipping.
+constexpr float kCeiling = 0.89f;
+constexpr double kReleaseSeconds = 0.25;
 
 struct Voice {
   const AudioSource* source;  // identity; read only on the main thread
@@ -29,6 +34,7 @@ struct Voice {
   float volumeScale = 1.0f;
   float gain = 1.0f;
   float pitch = 1.0f;
+  bool music = false;     // on the music bus, else the effects bus
   double position = 0.0;  // samples into the clip by the frame clock
   double cursor = 0.0;    // samples into the clip the device has read
   double drainLeft = kDriftSeconds;
@@ -41,6 +47,9 @@ struct MixerState {
   bool listenerPaused = false;
   bool silent = false;
   int hook = 0;
+  float musicVolume = 1.0f, effectsVolume = 1.0f;
+  float limiterGain = 1.0f;
+  float lastLimiterGain = 1.0f;  // the lowest gain of the last mix
 };
 
 // Never destroyed: sources still held by scenes at exit stop their voices
@@ -58,6 +67,7 @@ void refresh(Voice& v) {
   v.gain = s.mute ? 0.0f : unit(s.volume) * v.volumeScale;
   v.pitch = s.pitch > 0.0f ? std::min(s.pitch, 3.0f) : 0.0f;
   if (!v.oneShot) v.loop = s.loop;
+  v.music = s.bus == "music";
 }
 
 void syncListenerLocked(MixerState& st) {
@@ -108,6 +118,23 @@ void render(Voice& v, float* out, int frames, int sampleRate, float gain) {
   v.cursor = c;
 }
 
+void limit(MixerState& st, float* out, int frames, int sampleRate) {
+  float release = 1.0f - float(std::exp(-1.0 / (kReleaseSeconds * sampleRate)));
+  float gain = st.limiterGain, lowest = gain;
+  for (int i = 0; i < frames; ++i) {
+    float& l = out[2 * i];
+    float& r = out[2 * i + 1];
+    float peak = std::max(std::fabs(l), std::fabs(r));
+    if (peak * gain > kCeiling) gain = kCeiling / peak;
+    lowest = std::min(lowest, gain);
+    l = std::clamp(l * gain, -kCeiling, kCeiling);
+    r = std::clamp(r * gain, -kCeiling, kCeiling);
+    gain += (1.0f - gain) * release;
+  }
+  st.limiterGain = gain;
+  st.lastLimiterGain = lowest;
+}
+
 }  // namespace
 
 void AudioMixer::mix(float* out, int frames, int sampleRate) {
@@ -118,8 +145,26 @@ void AudioMixer::mix(float* out, int frames, int sampleRate) {
   std::lock_guard lock(st.mutex);
   if (st.silent || st.listenerPaused) return;
   for (Voice& v : st.voices)
-    if (!v.paused) render(v, out, frames, sampleRate, v.gain * st.listenerVolume);
-  for (size_t i = 0; i < 2 * size_t(frames); ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    if (!v.paused) render(v, out, frames, sampleRate, v.gain * st.listenerVolume * (v.music ? st.musicVolume : st.effectsVolume));
+  limit(st, out, frames, sampleRate);
+}
+
+void AudioMixer::setBusVolume(const std::string& bus, float volume) {
+  auto& st = state();
+  std::lock_guard lock(st.mutex);
+  (bus == "music" ? st.musicVolume : st.effectsVolume) = unit(volume);
+}
+
+float AudioMixer::busVolume(const std::string& bus) {
+  auto& st = state();
+  std::lock_guard lock(st.mutex);
+  return bus == "music" ? st.musicVolume : st.effectsVolume;
+}
+
+float AudioMixer::limiterGain() {
+  auto& st = state();
+  std::lock_guard lock(st.mutex);
+  return st.lastLimiterGain;
 }
 
 int AudioMixer::activeVoices() {
@@ -162,6 +207,8 @@ void AudioMixer::reset() {
   std::lock_guard lock(st.mutex);
   st.voices.clear();
   st.silent = false;
+  st.limiterGain = st.lastLimiterGain = 1.0f;
+  st.musicVolume = st.effectsVolume = 1.0f;
   syncListenerLocked(st);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace hs {
 
@@ -13,11 +14,17 @@ class AudioSource;
 class AudioMixer {
  public:
   // Writes `frames` interleaved stereo frames: each voice × its source's
-  // volume × the listener volume, resampled to `sampleRate` by stepping
-  // through the clip, clamped to -1..1. Safe to call from any thread.
+  // volume × its bus's volume × the listener volume, resampled to
+  // `sampleRate` by stepping through the clip, through the master limiter,
+  // which keeps every sample within about -1 dBFS. Safe from any thread.
   static void mix(float* stereoOut, int frames, int sampleRate);
   // Voices playing (not paused, not finished).
   static int activeVoices();
+  // The two buses a source plays on ("music", else "effects"), 0..1 each, 1 at start.
+  static void setBusVolume(const std::string& bus, float volume);
+  static float busVolume(const std::string& bus);
+  // The limiter's lowest gain during the last mix (1: it did not act).
+  static float limiterGain();
   // Silent: mix() writes zeros while voices go on advancing (no device, or muted output).
   static void setSilent(bool silent);
   static bool silent();

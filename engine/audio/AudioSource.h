@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -8,7 +9,8 @@ namespace hs {
 
 // Plays a clip on its object. Data keys: "clip" (a clip name), "volume"
 // (0..1, 1), "loop" (false), "playOnAwake" (false: true plays whenever the
-// source is enabled), "mute" (false), "pitch" (playback speed, 1). Operations
+// source is enabled), "mute" (false), "pitch" (playback speed, 1), "bus"
+// ("music" or "effects": which of the mixer's volumes it answers to). Operations
 // "Play", "Stop", "Pause", "UnPause". Deactivating the object or disabling
 // the source stops it, one-shots included.
 class AudioSource : public Component {
@@ -21,6 +23,7 @@ class AudioSource : public Component {
   bool playOnAwake = false;
   bool mute = false;
   float pitch = 1.0f;
+  std::string bus = "effects";
 
   void play();  // from the start of `clip`, also when already playing
   void stop();  // cuts the clip and every one-shot

@@ -12,6 +12,7 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 // Clips are made on first use while a scene loads; longer ones would stall it.
 constexpr double kMaxSeconds = 30.0;
+constexpr double kMaxMelodySeconds = 300.0;  // a tune may run for minutes before it repeats
 
 struct SynthError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -184,13 +185,49 @@ void addLine(std::vector<float>& out, const std::vector<Note>& line, Params p, d
   }
 }
 
+struct Lines {
+  std::vector<Note> notes, bass;
+};
+
+// The sections played one after another in the order of "form"; each
+// section's bass is padded with rest to its tune's length, so they stay in step.
+Lines readForm(const Json& e) {
+  const Json& sections = e["sections"];
+  const Json& form = e.value("form", Json());
+  if (!sections.is_object()) throw SynthError("\"sections\" must name sections of notes");
+  if (!form.is_array() || form.empty()) throw SynthError("\"form\" must list sections to play");
+  Lines out;
+  for (const Json& name : form) {
+    if (!name.is_string() || !sections.contains(name.get<std::string>()))
+      throw SynthError("\"form\" names a section that \"sections\" lacks");
+    const Json& part = sections[name.get<std::string>()];
+    if (!part.is_object()) throw SynthError("a section is an object with \"notes\"");
+    std::vector<Note> notes = readLine(part.value("notes", Json()), "notes");
+    std::vector<Note> bass = part.contains("bass") ? readLine(part["bass"], "bass") : std::vector<Note>{};
+    double gap = beatsOf(notes) - beatsOf(bass);
+    if (gap > 1e-9) bass.push_back({std::nullopt, gap});
+    out.notes.insert(out.notes.end(), notes.begin(), notes.end());
+    out.bass.insert(out.bass.end(), bass.begin(), bass.end());
+  }
+  return out;
+}
+
+Lines readLines(const Json& e) {
+  if (e.contains("sections")) return readForm(e);
+  Lines out;
+  out.notes = readLine(e.value("notes", Json()), "notes");
+  if (e.contains("bass")) out.bass = readLine(e["bass"], "bass");
+  return out;
+}
+
 std::vector<float> renderMelody(const Json& e, Params p, int rate, NoiseSource& noise) {
   double tempo = number(e, "tempo", 120.0, 20.0, 400.0);
   double spb = 60.0 / tempo;
-  std::vector<Note> notes = readLine(e.value("notes", Json()), "notes");
-  std::vector<Note> bass = e.contains("bass") ? readLine(e["bass"], "bass") : std::vector<Note>{};
+  Lines lines = readLines(e);
+  const std::vector<Note>& notes = lines.notes;
+  const std::vector<Note>& bass = lines.bass;
   double seconds = std::max(beatsOf(notes), beatsOf(bass)) * spb;
-  if (seconds > kMaxSeconds) throw SynthError("a melody may last at most 30 s");
+  if (seconds > kMaxMelodySeconds) throw SynthError("a melody may last at most 300 s");
   if (p.loop) {
     if (p.tremolo > 0.0) p.tremolo = wholeCycles(p.tremolo, seconds);
     if (p.vibrato > 0.0) p.vibrato = wholeCycles(p.vibrato, seconds);

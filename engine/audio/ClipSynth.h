@@ -28,6 +28,8 @@ using Json = nlohmann::json;
 //   "seed"          noise seed (1)
 //   "tempo"         melody beats per minute (120)
 //   "notes", "bass" melody lines: [["C5", beats], ["rest", beats], [261.6, beats]]
+//   "sections", "form"  a longer tune: named sections of "notes" and "bass",
+//                   played in the order "form" lists them (["A", "B", "A"])
 //   "bassVolume", "bassTone"   level of the bass line relative to the notes (0.5), its waveform (triangle)
 //   "sampleRate"    8000..48000 (22050)
 class ClipSynth {

@@ -1,6 +1,7 @@
 #include "game/state/SoundManager.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -30,10 +31,16 @@ void SoundManager::start() {
     SettingsStore::setInt("firstTime", 1);
     SettingsStore::setFloat("sound", 1.0f);
   }
+  applyVolumes();
   if (MainMenuSound) {
     MainMenuSound->volume = SettingsStore::getFloat("sound", 0.0f);
     MainMenuSound->play();
   }
+}
+
+void SoundManager::applyVolumes() {
+  hs::AudioMixer::setBusVolume("music", SettingsStore::getFloat("MusicVolume", 1.0f));
+  hs::AudioMixer::setBusVolume("effects", SettingsStore::getFloat("EffectsVolume", 1.0f));
 }
 
 void SoundManager::onDestroy() {

@@ -28,6 +28,10 @@ public:
   void PlantsSound();
   void StopSfx();
   void CraneSoundFun();
+  // The music and effects volumes of the settings ("MusicVolume",
+  // "EffectsVolume", 1 when absent) onto the mixer's buses; "sound" stays
+  // the master volume over both.
+  static void applyVolumes();
 
 private:
   static inline SoundManager* registered_ = nullptr;

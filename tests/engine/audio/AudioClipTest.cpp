@@ -172,6 +172,20 @@ TEST_F(AudioClipTest, DecayFadesAndARestIsSilent) {
   EXPECT_GT(rms(s, 44100, 66150), 0.1f);
 }
 
+// A tune in sections: played in the form's order, a section's short bass
+// line padded so the next section starts in step.
+TEST_F(AudioClipTest, ASectionedTunePlaysItsFormInOrder) {
+  json sections = {{"A", {{"notes", line(R"([["A4", 1], ["rest", 1]])")}, {"bass", line(R"([["A2", 1]])")}}},
+                   {"B", {{"notes", line(R"([["rest", 1]])")}}}};
+  auto tune = synth({{"wave", "melody"}, {"tempo", 60}, {"sections", sections}, {"form", {"B", "A", "B", "A"}}});
+  ASSERT_TRUE(tune);
+  const auto& s = tune->samples;
+  ASSERT_EQ(s.size(), 6u * 22050u);  // 1 + 2 + 1 + 2 beats at one a second
+  const size_t beat = 22050;
+  const bool sounding[6] = {false, true, false, false, true, false};
+  for (size_t b = 0; b < 6; ++b) EXPECT_EQ(rms(s, b * beat, (b + 1) * beat) > 0.05f, sounding[b]) << "beat " << b;
+}
+
 TEST_F(AudioClipTest, ALoopEndsWhereItStarts) {
   // 100.3 Hz would leave 0.15 of a cycle over at the seam; a loop rounds it to 50 whole cycles.
   auto loop = synth({{"wave", "sine"}, {"frequency", 100.3}, {"duration", 0.5}, {"loop", true}, {"tremolo", 3.3}});
@@ -203,7 +217,12 @@ TEST_F(AudioClipTest, MalformedEntriesAreRejectedWithTheReason) {
       {{{"wave", "melody"}, {"notes", line(R"(["C4"])")}}, "each of \"notes\" must be [note, beats]"},
       {{{"wave", "melody"}, {"notes", json::array()}}, "\"notes\" must be a list of [note, beats]"},
       {{{"wave", "melody"}}, "\"notes\" must be a list of [note, beats]"},
-      {{{"wave", "melody"}, {"tempo", 60}, {"notes", line(R"([["C4", 31]])")}}, "a melody may last at most 30 s"},
+      {{{"wave", "melody"}, {"tempo", 60}, {"notes", line(R"([["C4", 64], ["D4", 64], ["E4", 64], ["F4", 64], ["G4", 64]])")}},
+       "a melody may last at most 300 s"},
+      {{{"wave", "melody"}, {"sections", {{"A", {{"notes", line(R"([["C4", 1]])")}}}}}, {"form", {"A", "B"}}},
+       "\"form\" names a section that \"sections\" lacks"},
+      {{{"wave", "melody"}, {"sections", {{"A", {{"notes", line(R"([["C4", 1]])")}}}}}},
+       "\"form\" must list sections to play"},
       {{{"wave", "melody"}, {"notes", line(R"([["C4", 1]])")}, {"bassTone", "harp"}, {"bass", line(R"([["C2", 1]])")}},
        "unknown waveform"},
       {json::array(), "a clip entry must be an object"},
@@ -245,14 +264,15 @@ TEST(GameClipsTest, EveryClipTheGameUsesIsInTheTableAndSoundsPlausible) {
     bool loop;
   };
   const Expect clips[] = {
-      {"MainMenuSound", 7.5f, 8.5f, true},      {"CutterSound", 1.0f, 2.0f, true},
+      {"MainMenuSound", 60.0f, 300.0f, true},   {"CutterSound", 1.0f, 2.0f, true},
       {"CraneSound", 1.0f, 2.0f, true},         {"Nos", 0.9f, 2.0f, true},
       {"DrillSound", 0.9f, 2.0f, true},         {"TreeCutter", 0.9f, 2.0f, true},
       {"EngineIdle", 0.9f, 2.0f, true},         {"failedClip", 0.3f, 3.0f, false},
       {"pausedClip", 0.1f, 1.5f, false},        {"completeClip", 0.3f, 3.0f, false},
       {"PlantsClip", 0.05f, 1.0f, false},       {"ConnectHuk", 0.05f, 1.0f, false},
       {"purchaseSound", 0.1f, 2.0f, false},     {"ButtonSound", 0.02f, 0.3f, false},
-      {"GameCompleteSound", 0.5f, 4.0f, false},
+      {"GameCompleteSound", 0.5f, 4.0f, false}, {"ReverseBeep", 0.9f, 1.1f, true},
+      {"Impact", 0.2f, 0.6f, false},            {"SiteAmbience", 4.0f, 10.0f, true},
   };
   for (const Expect& e : clips) {
     auto clip = AudioClip::load(e.name);

@@ -81,11 +81,22 @@ TEST_F(AudioMixerTest, SourceVolumeAndMuteApplyFromTheNextFrame) {
   for (float v : mixed(16)) EXPECT_FLOAT_EQ(v, 0.5f);
 }
 
-TEST_F(AudioMixerTest, LoudSumsAreClampedAndSilenceIsExact) {
-  playing("A", constantClip(0.5f, 1.0f));
-  playing("B", constantClip(0.5f, 1.0f));
-  playing("C", constantClip(0.5f, 1.0f));
-  for (float v : mixed(16)) EXPECT_FLOAT_EQ(v, 1.0f);
+// The master limiter: a sum over the ceiling is turned down to it at once
+// (never a clipped sample), and the gain comes back once the mix is quiet.
+TEST_F(AudioMixerTest, LoudSumsAreHeldUnderTheCeilingAndSilenceIsExact) {
+  playing("A", constantClip(0.5f, 2.0f));
+  playing("B", constantClip(0.5f, 2.0f));
+  playing("C", constantClip(0.5f, 2.0f));
+  for (float v : mixed(16)) EXPECT_NEAR(v, 0.89f, 1e-4f);
+  EXPECT_NEAR(AudioMixer::limiterGain(), 0.89f / 1.5f, 1e-3f);
+  src("B").stop();
+  src("C").stop();
+  std::vector<float> quiet = mixed(1000);  // a second of 0.5 alone
+  EXPECT_LT(quiet.front(), 0.5f * 0.7f) << "just after the loud part the gain is still low";
+  EXPECT_NEAR(quiet.back(), 0.5f, 0.01f) << "and back to full within the second";
+  EXPECT_GT(AudioMixer::limiterGain(), 0.5f);
+  src("B").play();
+  src("C").play();
   AudioMixer::setSilent(true);
   for (float v : mixed(16)) EXPECT_EQ(v, 0.0f);
   frames(6);
@@ -95,6 +106,22 @@ TEST_F(AudioMixerTest, LoudSumsAreClampedAndSilenceIsExact) {
   AudioListener::pause = true;
   frames(1);
   for (float v : mixed(16)) EXPECT_EQ(v, 0.0f);
+}
+
+TEST_F(AudioMixerTest, MusicAndEffectsBusesHaveTheirOwnVolumes) {
+  playing("A", constantClip(0.5f, 1.0f)).bus = "music";
+  playing("B", constantClip(0.25f, 1.0f));  // effects, as every source starts
+  AudioMixer::setBusVolume("music", 0.5f);
+  AudioMixer::setBusVolume("effects", 0.2f);
+  frames(1);
+  for (float v : mixed(8)) EXPECT_NEAR(v, 0.5f * 0.5f + 0.25f * 0.2f, 1e-6f);
+  AudioListener::setVolume(0.5f);  // the master over both
+  frames(1);
+  for (float v : mixed(8)) EXPECT_NEAR(v, 0.5f * (0.25f + 0.05f), 1e-6f);
+  AudioMixer::setBusVolume("music", 3.0f);
+  EXPECT_FLOAT_EQ(AudioMixer::busVolume("music"), 1.0f);
+  AudioMixer::reset();
+  EXPECT_FLOAT_EQ(AudioMixer::busVolume("effects"), 1.0f);
 }
 
 TEST_F(AudioMixerTest, ResamplesByStepping) {
