@@ -130,6 +130,7 @@ int runConsole(const LaunchOptions& options) {
   console.onFirstCommandNotLoad = loadStartScene;
   for (std::string line; !console.quitRequested() && std::getline(in, line);) {
     std::string answer = console.execute(line);
+    Log::flush();  // what the command logged comes out beside its answer
     if (!answer.empty()) std::cout << answer << std::endl;
   }
   return 0;

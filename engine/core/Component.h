@@ -70,8 +70,16 @@ public:
   bool hasAwoken() const { return awoken_; }
 
 private:
+  friend class Engine;
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  // Where the engine keeps this component, so removal needs no search.
+  size_t liveSlot_ = kNoSlot;
+  size_t startSlot_ = kNoSlot;
+  bool hadRoutines_ = false;  // nothing to stop or cancel for components that never had any
+  bool hadInvokes_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -40,27 +40,36 @@ void Engine::runHooks(Phase phase) {
     }
 }
 
-void Engine::registerComponent(Component* c) { live_.push_back(c); }
-
-void Engine::unregisterComponent(Component* c) {
-  for (auto it = live_.rbegin(); it != live_.rend(); ++it)
-    if (*it == c) {
-      *it = nullptr;
-      break;
-    }
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+void Engine::registerComponent(Component* c) {
+  c->liveSlot_ = live_.size();
+  live_.push_back(c);
 }
 
-void Engine::queueStart(Component* c) { pendingStart_.push_back(c); }
+void Engine::unregisterComponent(Component* c) {
+  if (c->liveSlot_ < live_.size() && live_[c->liveSlot_] == c) {
+    live_[c->liveSlot_] = nullptr;
+    ++liveHoles_;
+  }
+  c->liveSlot_ = Component::kNoSlot;
+  if (c->startSlot_ < pendingStart_.size() && pendingStart_[c->startSlot_] == c) pendingStart_[c->startSlot_] = nullptr;
+  c->startSlot_ = Component::kNoSlot;
+}
+
+void Engine::queueStart(Component* c) {
+  c->startSlot_ = pendingStart_.size();
+  pendingStart_.push_back(c);
+}
 
 void Engine::runPendingStarts() {
-  // Starts may create components that need starting too.
-  while (!pendingStart_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(pendingStart_);
-    for (Component* c : batch)
-      if (c) c->runStart();
+  // Starts may queue more starts: they run in the same pass, after those queued before them.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c) continue;
+    pendingStart_[i] = nullptr;
+    c->startSlot_ = Component::kNoSlot;
+    c->runStart();
   }
+  pendingStart_.clear();
 }
 
 void Engine::eachLive(void (Component::*call)()) {
@@ -104,9 +113,11 @@ void Engine::tick(float realSeconds) {
   inFrame_ = false;
   SceneManager::processPendingLoad();
   compact();
+  Log::flush();
 }
 
 void Engine::startRoutine(Component* owner, Routine routine) {
+  owner->hadRoutines_ = true;
   auto entry = std::make_unique<RoutineEntry>(RoutineEntry{owner, std::move(routine)});
   RoutineEntry* raw = entry.get();
   routines_.push_back(std::move(entry));
@@ -118,6 +129,7 @@ void Engine::startRoutine(Component* owner, Routine routine) {
 }
 
 void Engine::stopRoutines(Component* owner) {
+  if (!owner->hadRoutines_) return;
   for (auto& r : routines_)
     if (r->owner == owner && !r->killed) {
       r->killed = true;
@@ -139,10 +151,12 @@ void Engine::resumeRoutines(RoutineWait::Kind phase) {
 }
 
 void Engine::invoke(Component* owner, std::string operation, double delaySeconds) {
+  owner->hadInvokes_ = true;
   invokes_.push_back({owner, std::move(operation), Time::time() + delaySeconds});
 }
 
 void Engine::cancelInvoke(Component* owner, const std::string& operation) {
+  if (!owner->hadInvokes_) return;
   for (auto& inv : invokes_)
     if (inv.owner == owner && (operation.empty() || inv.operation == operation)) inv.cancelled = true;
 }
@@ -233,7 +247,11 @@ void Engine::flushDestroyed() {
 }
 
 void Engine::compact() {
-  std::erase(live_, nullptr);
+  if (liveHoles_ > 0) {
+    std::erase(live_, nullptr);
+    for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveSlot_ = i;
+    liveHoles_ = 0;
+  }
   std::erase_if(routines_, [](auto& r) { return r->killed || !r->routine.valid() || r->routine.done(); });
   std::erase_if(invokes_, [](const InvokeEntry& i) { return i.cancelled; });
 }
@@ -243,8 +261,13 @@ void Engine::reset() {
   routines_.clear();
   invokes_.clear();
   delayedDestroys_.clear();
+  for (Component* c : pendingStart_)
+    if (c) c->startSlot_ = Component::kNoSlot;
   pendingStart_.clear();
+  for (Component* c : live_)
+    if (c) c->liveSlot_ = Component::kNoSlot;
   live_.clear();
+  liveHoles_ = 0;
   fixedAccumulator_ = 0.0;
 }
 

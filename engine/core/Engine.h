@@ -83,7 +83,8 @@ private:
   void compact();
   void destroyComponentNow(Component* c);
 
-  std::vector<Component*> live_;
+  std::vector<Component*> live_;  // each knows its slot; removal leaves a hole until compact()
+  size_t liveHoles_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;

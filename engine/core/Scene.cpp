@@ -17,8 +17,10 @@ GameObject* Scene::addRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::releaseRoot(GameObject* object) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == object; });
-  if (it == roots_.end()) return nullptr;
+  // From the back: an unload takes the roots last first.
+  auto rit = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& r) { return r.get() == object; });
+  if (rit == roots_.rend()) return nullptr;
+  auto it = std::next(rit).base();
   auto owned = std::move(*it);
   roots_.erase(it);
   owned->attachTo(nullptr);

@@ -128,6 +128,7 @@ void ContactReporter::diff(std::vector<Pair>& state, std::vector<Found>& found, 
 }
 
 void ContactReporter::afterStep(PhysicsWorld& world) {
+  dropGone();
   reports_.clear();
   reports_.swap(pendingExits_);
   found_.clear();
@@ -144,15 +145,32 @@ void ContactReporter::afterStep(PhysicsWorld& world) {
   if (reports_.empty()) reports_.swap(batch);  // keep the capacity
 }
 
-void ContactReporter::colliderGone(uint64_t serial) {
-  for (auto* state : {&triggers_, &collisions_}) {
-    bool triggers = state == &triggers_;
-    std::erase_if(*state, [&](const Pair& p) {
-      if (p.key.a != serial && p.key.b != serial) return false;
-      if (triggers && p.entered) pendingExits_.push_back({Kind::Exit, p.key, p.a, p.b, {}});
-      return true;
-    });
-  }
+void ContactReporter::colliderGone(uint64_t serial) { gone_.push_back(serial); }
+
+// One pass over the pairs for every collider that left since the last step
+// (a scene unload takes thousands at once). Exits owed go out grouped by the
+// order the colliders left, each group in pair order.
+void ContactReporter::dropGone() {
+  if (gone_.empty()) return;
+  std::vector<std::pair<uint64_t, size_t>> order;  // serial, when it left
+  order.reserve(gone_.size());
+  for (size_t i = 0; i < gone_.size(); ++i) order.push_back({gone_[i], i});
+  std::sort(order.begin(), order.end());
+  auto leftAt = [&](uint64_t serial) {
+    auto it = std::lower_bound(order.begin(), order.end(), std::pair<uint64_t, size_t>{serial, 0});
+    return it != order.end() && it->first == serial ? it->second : gone_.size();
+  };
+  std::vector<std::pair<size_t, Report>> exits;
+  std::erase_if(triggers_, [&](const Pair& p) {
+    size_t when = std::min(leftAt(p.key.a), leftAt(p.key.b));
+    if (when == gone_.size()) return false;
+    if (p.entered) exits.push_back({when, {Kind::Exit, p.key, p.a, p.b, {}}});
+    return true;
+  });
+  std::erase_if(collisions_, [&](const Pair& p) { return std::min(leftAt(p.key.a), leftAt(p.key.b)) < gone_.size(); });
+  std::stable_sort(exits.begin(), exits.end(), [](auto& x, auto& y) { return x.first < y.first; });
+  for (auto& e : exits) pendingExits_.push_back(std::move(e.second));
+  gone_.clear();
 }
 
 void ContactReporter::markEntered(const Key& key) {

@@ -49,7 +49,7 @@ class ContactReporter {
 public:
   // Finds this step's contacts and sends the reports.
   void afterStep(PhysicsWorld& world);
-  // The collider with this serial left the world.
+  // The collider with this serial left the world; its pairs end at the next step.
   void colliderGone(uint64_t serial);
   size_t triggerPairs() const { return triggers_.size(); }
   size_t collisionPairs() const { return collisions_.size(); }
@@ -93,9 +93,11 @@ private:
   void deliver(const Report& report);
   void deliverSide(Collider& self, Collider& other, Kind kind, const Contact& contact, bool flip);
   void markEntered(const Key& key);
+  void dropGone();
 
   std::vector<Pair> triggers_, collisions_;  // sorted by key
   std::vector<Report> pendingExits_;
+  std::vector<uint64_t> gone_;  // serials that left since the last step, in that order
   std::vector<Found> found_;
   std::vector<Report> reports_;
   std::vector<Ref<Component>> listeners_;

@@ -13,7 +13,9 @@ struct LogLine {
 };
 
 // The engine's log: two levels, single lines. Lines go to stderr (unless
-// muted) and to a buffer that the console drains with `log`.
+// muted) and to a buffer that the console drains with `log`. The stderr echo
+// is buffered: errors and full buffers go out at once, the rest when the
+// engine ends a frame (flush) or the process exits.
 class Log {
 public:
   static void info(std::string_view text);
@@ -27,6 +29,8 @@ public:
   static bool contains(std::string_view text);
   static void clearHistory();
   static void setEcho(bool toStderr);
+  // Writes the echoed lines still waiting to stderr.
+  static void flush();
 };
 
 }  // namespace hs
