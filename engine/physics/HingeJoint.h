@@ -41,6 +41,9 @@ public:
   float angle() const;     // degrees
   float velocity() const;  // degrees per second, about the axis
   bool isConnected() const { return constraint_ != nullptr; }
+  // While connected: this object's body hangs from the connected one (null: the world).
+  const BodyRecord* heldBody() const { return bodyA_; }
+  const BodyRecord* holdingBody() const { return bodyB_; }
 
   // Driven by the physics world's structure sync.
   void dropIfUsing(const BodyRecord* record);

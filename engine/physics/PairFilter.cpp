@@ -1,5 +1,7 @@
 #include "engine/physics/PairFilter.h"
 
+#include "engine/physics/HoldChains.h"
+
 namespace hs {
 namespace {
 
@@ -14,6 +16,19 @@ bool live(const ProxyInfo& p) {
 }
 
 bool isTrigger(const btCollisionObject* o) { return !o->hasContactResponse(); }
+
+const BodyRecord* bodyOf(const btCollisionObject* o) {
+  auto* info = static_cast<const ProxyInfo*>(o->getUserPointer());
+  return info && info->kind == ProxyInfo::Kind::Body ? info->body : nullptr;
+}
+
+// The pair's contacts go with its algorithm, as when Bullet cleans a pair.
+void dropContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
+  if (!pair.m_algorithm) return;
+  pair.m_algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+  pair.m_algorithm = nullptr;
+}
 
 }  // namespace
 
@@ -34,6 +49,8 @@ void PairFilter::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dis
   auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (isTrigger(a) || isTrigger(b)) return;
+  // Held loads and their machine: decided every step, as holding comes and goes.
+  if (HoldChains::sameChain(bodyOf(a), bodyOf(b))) return dropContacts(pair, dispatcher);
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 

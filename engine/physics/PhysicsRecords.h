@@ -63,6 +63,8 @@ struct BodyRecord {
   bool activeInStep = false;  // awake when the last step began
   bool placedInStep = false;  // its transform placed it (or, kinematic, moved it) for this step
   int depth = 0;  // in the hierarchy: parents write back before children
+  const BodyRecord* holder = nullptr;    // what holds it (HoldChains), or null when loose
+  const BodyRecord* holdRoot = nullptr;  // the top of its chain of holders: itself when loose
   ProxyInfo proxy;
   TransformWatch watch;  // up to the scene root
 };

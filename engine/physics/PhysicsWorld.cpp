@@ -9,7 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactReporter.h"
+#include "engine/physics/GuardedWorld.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/HoldChains.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Waker.h"
@@ -53,8 +55,7 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<ContactDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())),
+      world_(std::make_unique<GuardedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
       filter_(std::make_unique<PairFilter>()),
       contacts_(std::make_unique<ContactReporter>()) {
   world_->setGravity(btVector3(0, kGravity, 0));
@@ -253,6 +254,7 @@ void PhysicsWorld::syncStructure() {
   for (auto& c : colliders_)
     if (c->object && !c->objectInWorld) addOwnObject(*c);
   for (HingeJoint* j : joints_) j->connect();
+  holdsDirty_ = true;
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -261,6 +263,8 @@ void PhysicsWorld::syncTransforms() {
   pushColliders();
   // A re-parented collider may belong to another body now.
   if (structureDirty_) syncStructure();
+  if (holdsDirty_) HoldChains::update(bodies_, joints_);
+  holdsDirty_ = false;
 }
 
 void PhysicsWorld::pushBodies() {
@@ -269,6 +273,7 @@ void PhysicsWorld::pushBodies() {
     GameObject& o = *b->component->gameObject();
     auto change = b->watch.check(o, nullptr);
     b->placedInStep = change != TransformWatch::Change::None && (b->kinematic || change != TransformWatch::Change::Carried);
+    holdsDirty_ = holdsDirty_ || change == TransformWatch::Change::Relinked;  // a new parent may hold it
     if (change == TransformWatch::Change::Carried && !b->kinematic) {
       // A parent moved: the physics owns a dynamic body's world pose, so the
       // body stays where it is and its local pose gives way.

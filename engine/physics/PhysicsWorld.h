@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/GuardedWorld.h"
 #include "engine/physics/PhysicsRecords.h"
 
 namespace hs {
@@ -19,12 +20,13 @@ class PairFilter;
 //      without a body of their own, form one compound shape);
 //   2. transform sync: kinematic bodies, static colliders and re-parented or
 //      teleported objects whose transforms changed are pushed into Bullet,
-//      waking the sleeping bodies they touched or now overlap (Waker). A
+//      waking the sleeping bodies they touched or now overlap (Waker) and
+//      those hinged to them; who holds whom is brought up to date (HoldChains). A
 //      dynamic body's world pose belongs to the physics: only a change of its
 //      own transform (or a new parent) places it; when merely a parent moved,
 //      it keeps its world pose. A kinematic body follows its transform, and so
 //      its parents;
-//   3. Bullet steps;
+//   3. Bullet steps (GuardedWorld keeps speeds plausible);
 //   4. dynamic bodies' poses are written back to their transforms and the
 //      triggers riding on bodies follow;
 //   5. the ContactReporter sends trigger and collision reports.
@@ -81,7 +83,7 @@ private:
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<GuardedWorld> world_;
   std::unique_ptr<PairFilter> filter_;
   std::unique_ptr<ContactReporter> contacts_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
@@ -89,6 +91,7 @@ private:
   std::vector<HingeJoint*> joints_;
   std::vector<ColliderRecord*> movedStatics_;  // woken for the current step
   bool structureDirty_ = false;
+  bool holdsDirty_ = false;
   long steps_ = 0;
   uint64_t nextBodySerial_ = 1;
 };

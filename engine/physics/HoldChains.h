@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace hs {
+
+struct BodyRecord;
+class HingeJoint;
+
+// Who holds whom. A kinematic body inside another body's hierarchy is held by
+// it (a crate fixed on the forks rides with the forklift); a body with a hinge
+// to another hangs from it (a bar on a hook's pick point). Following the
+// holders up ends at the machine: every body of one chain has that machine as
+// its `holdRoot`, and bodies of one chain never collide. A dynamic body that
+// merely rests on a machine, or was made its child, is loose: it is its own
+// root and keeps colliding with the machine.
+class HoldChains {
+public:
+  // Recomputes every body's holder and root; true when a root changed.
+  static bool update(const std::vector<std::unique_ptr<BodyRecord>>& bodies, const std::vector<HingeJoint*>& joints);
+  static bool sameChain(const BodyRecord* a, const BodyRecord* b);
+};
+
+}  // namespace hs
