@@ -140,6 +140,14 @@ void Rigidbody::movePosition(glm::vec3 position) { transform().setPosition(posit
 
 void Rigidbody::moveRotation(glm::quat rotation) { transform().setRotation(rotation); }
 
+void Rigidbody::teleport(glm::vec3 position, glm::quat rotation) {
+  transform().setPosition(position);
+  transform().setRotation(rotation);
+  setVelocity(glm::vec3(0.0f));
+  setAngularVelocity(glm::vec3(0.0f));
+  if (record_) record_->watch.forget();  // seen as placed, not as carried
+}
+
 bool Rigidbody::isSleeping() const {
   return record_ && record_->inWorld && !kinematic_ && !record_->body->isActive();
 }

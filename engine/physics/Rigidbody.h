@@ -62,6 +62,9 @@ public:
   // dynamic bodies are placed there.
   void movePosition(glm::vec3 position);
   void moveRotation(glm::quat rotation);
+  // Puts the body there at rest at the next step, wherever its parents are
+  // (a dynamic child is otherwise left where it is when they move).
+  void teleport(glm::vec3 position, glm::quat rotation);
   bool isSleeping() const;
   void wakeUp();
 

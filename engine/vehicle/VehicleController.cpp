@@ -89,6 +89,13 @@ float VehicleController::speed() const {
   return rb ? glm::length(rb->velocity()) * 3.6f : 0.0f;
 }
 
+int VehicleController::wheelCount() const { return model_ ? static_cast<int>(model_->wheels.size()) : 0; }
+
+int VehicleController::groundedWheels() const {
+  if (!model_) return 0;
+  return static_cast<int>(std::count_if(model_->wheels.begin(), model_->wheels.end(), [](const Wheel& w) { return w.grounded; }));
+}
+
 void VehicleController::setThrottle(float value) { throttle_ = std::clamp(value, -1.0f, 1.0f); }
 void VehicleController::setSteer(float value) { steer_ = std::clamp(value, -1.0f, 1.0f); }
 void VehicleController::setBrake(bool on) { brake_ = on; }

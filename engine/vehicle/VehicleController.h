@@ -60,6 +60,8 @@ public:
   void setSteer(float value);     // -1..1, right positive
   void setBrake(bool on);
   void setHandbrake(bool on);
+  int wheelCount() const;
+  int groundedWheels() const;  // touching the ground in the last substep
   // The combined wishes of the last physics step.
   float throttle() const { return appliedThrottle_; }
   float steer() const { return appliedSteer_; }
