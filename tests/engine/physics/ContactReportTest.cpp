@@ -240,6 +240,29 @@ TEST_F(ContactTimingTest, KinematicEntersInTheStepItFirstOverlaps) {
   }
 }
 
+// A cutter head switched on while it already touches a rock's pieces: every
+// piece it touches enters at once, and so does each it reaches as it drives on.
+TEST_F(ContactTimingTest, ATriggerSwitchedOnInsideKinematicBodiesEntersThemAll) {
+  json head = P::box({1.7f, 1.7f, 1.7f}, true);
+  head["enabled"] = false;
+  json pieces = json::array();
+  for (int i = 0; i < 3; ++i)
+    pieces.push_back(P::object("Piece" + std::to_string(i), {0, 0, 0.9f * i}, {P::body(1, true), P::box({0.9f, 0.9f, 0.9f})}));
+  scene({P::ground(), P::object("Cutter", {0, 0.5f, -2.2f}, {P::body(1000), P::box({1, 1, 1})},
+                                {P::object("Head", {0, 0.8f, 1.6f}, {head, P::probe("head")})}),
+         P::object("Rock", {0, 1, 0}, {}, pieces)});
+  steps(30);
+  find("/Cutter/Head")->getComponent<BoxCollider>()->setEnabled(true);
+  steps(1);
+  EXPECT_EQ(probeLog(), (Log{"head.enter(Piece0)"}));
+  probeLog().clear();
+  for (int i = 0; i < 20; ++i) {
+    find("/Cutter")->getComponent<Rigidbody>()->setVelocity({0, 0, 2.0f});
+    steps(1);
+  }
+  EXPECT_NE(std::find(probeLog().begin(), probeLog().end(), "head.enter(Piece1)"), probeLog().end());
+}
+
 TEST_F(ContactTimingTest, FallingBodyEntersInTheStepItReachesTheVolume) {
   scene({P::object("Pool", {0, 0, 0}, {P::box({4, 2, 4}, true), P::probe("pool")}),
          P::object("Ball", {0, 4, 0}, {P::body(), json{{"type", "SphereCollider"}, {"radius", 0.5f}}})});

@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_cutt
                          scriptName);
 
 // Dead ends a player once met: each plays the case through to its fair outcome.
-INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest, ::testing::Values("site_hook_after_rest.txt"), scriptName);
+INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest, ::testing::Values("site_hook_after_rest.txt", "site_formwork_sheen.txt", "site_cutter_on_at_the_face.txt"),
+                         scriptName);
 
 }  // namespace
