@@ -94,18 +94,19 @@ TEST(MachineRecovery, AMachineOnItsRoofIsPutBackUprightWhereItLastStood) {
   EXPECT_LT(glm::length(positionOf(at[19]) - stood), 8.0f) << "back near where it stood";
 }
 
-// The same jolt throws the mobile crane of the steel-bar level onto its side
-// with a bar on its hook: put back, it still holds the bar, and the level
-// still counts the bar as hooked.
+// A jolt throws the mobile crane of the wall-bar level onto its side (away
+// from the markers) with a bar on its hook: put back, it still holds the
+// bar, and the level still counts the bar as hooked.
 TEST(MachineRecovery, ALoadOnTheHookStaysOnItWhenTheMachineIsPutBack) {
-  std::string bars = hs::test::readScript("site_steel_bars.txt");
+  std::string bars = hs::test::readScript("site_hook_after_rest.txt");
   std::string hooked = "GamePlayScript.SteelBarConnect";
+  ASSERT_NE(bars.find(hooked), std::string::npos);
   std::string script = bars.substr(0, bars.find('\n', bars.find(hooked))) + "\n";
-  const std::string crane = "/Level9/StartObject/VehicleSlot/Standard";
+  const std::string crane = "/Level4/StartObject/VehicleSlot/Standard";
   script += "step 3\nset " + crane + " Rigidbody.velocity [0,6,0]\nset " + crane +
-            " Rigidbody.angularVelocity [0,0,4]\nstep 0.5\nget " + crane + "\nstep 3.5\nget " + crane +
+            " Rigidbody.angularVelocity [0,0,-4]\nstep 0.5\nget " + crane + "\nstep 3.5\nget " + crane +
             "\nfield /MachineRecovery MachineRecovery.recoveries\nfield /Controller " + hooked + "\nstep 2\nget " + crane +
-            "/HookRig/Hook\nget /Level9/SiteTasks/Bars/Bar0/Bar\n";
+            "/HookRig/Hook\nget /Level4/SiteTasks/Bars/Bar0/Bar\n";
   auto a = play(script, "crane-load");
   ASSERT_GE(a.size(), 12u);
   const json* end = &a[a.size() - 12];
