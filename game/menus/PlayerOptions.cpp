@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ControlOptions.h"
 #include "engine/vehicle/DrivingCamera.h"
+#include "game/state/PrefKeys.h"
 
 using hs::SettingsStore;
 
@@ -31,7 +32,7 @@ float PlayerOptions::sliderTravelOf(int choice) { return kSliderTravel[choice >=
 float PlayerOptions::textScaleOf(int choice) { return kTextScale[choice >= 0 && choice < 3 ? choice : 0]; }
 
 void PlayerOptions::applyStored() {
-  hs::DrivingCamera::invertLook = SettingsStore::getInt("InvertLook", 0) == 1;
+  hs::DrivingCamera::invertLook = SettingsStore::getInt(PrefKeys::InvertLook, 0) == 1;
   hs::ControlOptions::sliderTravel = sliderTravelOf(choiceOf("SliderTravel"));
   hs::ControlOptions::textScale = textScaleOf(choiceOf("TextSize"));
 }
@@ -39,14 +40,14 @@ void PlayerOptions::applyStored() {
 void PlayerOptions::start() { refresh(); }
 
 void PlayerOptions::refresh() {
-  bool inverted = SettingsStore::getInt("InvertLook", 0) == 1;
+  bool inverted = SettingsStore::getInt(PrefKeys::InvertLook, 0) == 1;
   if (invertText) invertText->text = std::string("INVERT LOOK: ") + (inverted ? "ON" : "OFF");
   if (sliderText) sliderText->text = std::string("SLIDER SPEED: ") + kSliderTravelName[choiceOf("SliderTravel")];
   if (textSizeText) textSizeText->text = std::string("TEXT: ") + kTextSizeName[choiceOf("TextSize")];
 }
 
 void PlayerOptions::ToggleInvertLook() {
-  SettingsStore::setInt("InvertLook", SettingsStore::getInt("InvertLook", 0) == 1 ? 0 : 1);
+  SettingsStore::setInt(PrefKeys::InvertLook, SettingsStore::getInt(PrefKeys::InvertLook, 0) == 1 ? 0 : 1);
   applyStored();
   refresh();
 }

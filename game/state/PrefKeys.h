@@ -8,9 +8,12 @@ namespace PrefKeys {
 
 inline constexpr char Cash[] = "Cash";
 inline constexpr char Sound[] = "sound";
+inline constexpr char MusicVolume[] = "MusicVolume";
+inline constexpr char EffectsVolume[] = "EffectsVolume";
 inline constexpr char MenuSoundSet[] = "g";         // the main menu has set the first-run volume
 inline constexpr char FirstTime[] = "firstTime";    // the sound manager has set the first-run volume
 inline constexpr char Controls[] = "Controls";      // the steering mode
+inline constexpr char InvertLook[] = "InvertLook";  // the look-around camera turns the other way
 inline constexpr char AgeVerify[] = "AgeVerify";
 inline constexpr char Privacy[] = "Privacy";
 inline constexpr char AllLevels[] = "AllLevels";

@@ -40,8 +40,8 @@ void SoundManager::start() {
 }
 
 void SoundManager::applyVolumes() {
-  hs::AudioMixer::setBusVolume("music", SettingsStore::getFloat("MusicVolume", 1.0f));
-  hs::AudioMixer::setBusVolume("effects", SettingsStore::getFloat("EffectsVolume", 1.0f));
+  hs::AudioMixer::setBusVolume("music", SettingsStore::getFloat(PrefKeys::MusicVolume, 1.0f));
+  hs::AudioMixer::setBusVolume("effects", SettingsStore::getFloat(PrefKeys::EffectsVolume, 1.0f));
 }
 
 void SoundManager::onDestroy() {
