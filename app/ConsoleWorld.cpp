@@ -70,11 +70,14 @@ json setpref(const Console::Args& args, const std::string& rest) {
   const std::string& type = args[0];
   const std::string& key = args[1];
   if ((type == "int" || type == "float") && args.size() != 3) throw std::runtime_error("usage: setpref " + type + " KEY VALUE");
-  if (type == "int") SettingsStore::setInt(key, Console::number<int>(args[2]));
-  else if (type == "float") SettingsStore::setFloat(key, Console::number<float>(args[2]));
+  bool saved = false;
+  if (type == "int") saved = SettingsStore::setInt(key, Console::number<int>(args[2]));
+  else if (type == "float") saved = SettingsStore::setFloat(key, Console::number<float>(args[2]));
   // The value is the rest of the line after the key word, blanks inside kept.
-  else if (type == "string") SettingsStore::setString(key, Console::afterWords(rest, 2));
+  else if (type == "string") saved = SettingsStore::setString(key, Console::afterWords(rest, 2));
   else throw std::runtime_error("type must be int, float or string");
+  // The run keeps the value; the answer must not claim it is saved.
+  if (!saved) throw std::runtime_error(key + " is set for this run but not saved: the settings file cannot be written");
   return nullptr;
 }
 

@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -63,6 +66,16 @@ struct Connection {
   Connection& operator=(const Connection&) = delete;
   ~Connection() { close(); }
 
+  // Takes over another connection's file and statements.
+  void takeFrom(Connection& other) {
+    close();
+    std::swap(db, other.db);
+    std::swap(upsert, other.upsert);
+    std::swap(remove, other.remove);
+    std::swap(removeAll, other.removeAll);
+    std::swap(path, other.path);
+  }
+
   void close() {
     for (sqlite3_stmt** st : {&upsert, &remove, &removeAll}) {
       sqlite3_finalize(*st);
@@ -78,6 +91,11 @@ struct StoreState {
   std::mutex mutex;
   Cache cache;
   Connection file;  // file.db == nullptr: memory only
+  // Set while a file was asked for: without a connection, or read-only, no write reaches it.
+  std::string wanted;
+  bool readOnly = false;
+  // Keys whose latest value (or removal) has not reached the file yet; tried again with later writes.
+  std::set<std::string> unsaved;
 };
 
 StoreState& state() {
@@ -160,7 +178,18 @@ int loadRows(Connection& c, Cache& cache) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-OpenResult openFile(Connection& c, Cache& cache, const std::string& path) {
+// SQLite reads "file:" names as URIs; everything but the plain characters is escaped.
+std::string uriFor(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char ch : fs::absolute(path).string()) {
+    if (std::isalnum(ch) || std::strchr("/-._~", ch)) uri += static_cast<char>(ch);
+    else uri += {'%', hex[ch >> 4], hex[ch & 15]};
+  }
+  return uri;
+}
+
+OpenResult openReadWrite(Connection& c, Cache& cache, const std::string& path) {
   if (path.empty()) return {OpenStatus::Failed, "no file name given"};
   c.path = path;
   int rc = sqlite3_open_v2(literalPath(path).c_str(), &c.db,
@@ -170,6 +199,8 @@ OpenResult openFile(Connection& c, Cache& cache, const std::string& path) {
     c.close();
     return result;
   }
+  // SQLite falls back to reading a file it may not write; that is handled as read-only below.
+  if (sqlite3_db_readonly(c.db, "main") == 1) return fail(c, SQLITE_READONLY, "the file cannot be written");
   sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
   // Check the file before changing its journal mode, so a file that is moved
   // aside keeps its bytes exactly.
@@ -185,13 +216,38 @@ OpenResult openFile(Connection& c, Cache& cache, const std::string& path) {
   return {OpenStatus::Ok, ""};
 }
 
+// An existing file in a folder that cannot be written: its values are read
+// so progress is not lost from view. A log left by a killed run is read too;
+// without one (no shared-memory file can be made) the file is read as it is.
+OpenResult openReadOnly(Connection& c, Cache& cache, const std::string& path) {
+  for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    c.path = path;
+    int rc = sqlite3_open_v2((uriFor(path) + query).c_str(), &c.db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) rc = quickCheck(c.db);
+    if (rc == SQLITE_OK) rc = prepareWrites(c);
+    if (rc == SQLITE_OK) rc = loadRows(c, cache);
+    if (rc == SQLITE_OK) return {OpenStatus::Ok, ""};
+    cache.clear();
+    OpenResult result = fail(c, rc);
+    if (result.status == OpenStatus::Damaged && (rc & 0xff) != SQLITE_ERROR) return result;
+  }
+  return {OpenStatus::Failed, "cannot be read"};
+}
+
+// Each damaged file is kept under the first free "<file>.corrupt.N".
+std::string freeAsideName(const std::string& path) {
+  for (int n = 1;; ++n) {
+    std::string aside = path + ".corrupt." + std::to_string(n);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(aside, ec)) && !fs::exists(fs::symlink_status(aside + "-wal", ec))) return aside;
+  }
+}
+
 // The log travels with its database so the pair can still be examined; a
 // stale log must never sit beside the fresh file, which would replay it.
-bool moveAside(const std::string& path, std::error_code& ec) {
-  const std::string aside = path + ".corrupt";
+bool moveAside(const std::string& path, const std::string& aside, std::error_code& ec) {
   std::error_code ignored;
-  fs::remove(aside + "-wal", ignored);
-  fs::remove(aside + "-shm", ignored);
   fs::rename(path, aside, ec);
   if (ec) return false;
   fs::rename(path + "-wal", aside + "-wal", ignored);
@@ -201,44 +257,78 @@ bool moveAside(const std::string& path, std::error_code& ec) {
 }
 
 OpenResult recoverDamaged(StoreState& s, const std::string& path, const std::string& reason) {
-  Log::error("SettingsStore: " + path + " is unreadable (" + reason + "); moving it to " + path +
-             ".corrupt and starting a fresh store");
+  const std::string aside = freeAsideName(path);
+  Log::error("SettingsStore: " + path + " is unreadable (" + reason + "); moving it to " + aside +
+             " and starting a fresh store");
   std::error_code ec;
-  if (!moveAside(path, ec)) return {OpenStatus::Failed, "could not move it aside: " + ec.message()};
-  return openFile(s.file, s.cache, path);
+  if (!moveAside(path, aside, ec)) return {OpenStatus::Failed, "could not move it aside: " + ec.message()};
+  return openReadWrite(s.file, s.cache, path);
 }
 
 // One statement in autocommit mode is a whole transaction, committed to the
 // file before this returns. The message is built only on failure: writes are
 // on the hot path.
-void runWrite(Connection& c, sqlite3_stmt* st, std::string_view action, const std::string* key = nullptr) {
+bool runWrite(Connection& c, sqlite3_stmt* st, std::string_view action, const std::string* key = nullptr) {
   const int rc = sqlite3_step(st);
   if (rc != SQLITE_DONE)
     Log::error("SettingsStore: could not " + std::string(action) + (key ? " '" + *key + "'" : "") + " in " +
                c.path + ": " + sqlite3_errmsg(c.db));
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
+  return rc == SQLITE_DONE;
 }
 
 void bindText(sqlite3_stmt* st, int index, const std::string& text) {
   sqlite3_bind_text(st, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-void saveRow(Connection& c, const std::string& key, const Value& value) {
+bool saveRow(Connection& c, const std::string& key, const Value& value) {
   bindText(c.upsert, 1, key);
   sqlite3_bind_int(c.upsert, 2, static_cast<int>(value.index()));
   if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(c.upsert, 3, *i);
   if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(c.upsert, 4, *f);
   if (const std::string* text = std::get_if<std::string>(&value)) bindText(c.upsert, 5, *text);
-  runWrite(c, c.upsert, "save", &key);
+  return runWrite(c, c.upsert, "save", &key);
 }
 
-void store(const std::string& key, Value value) {
+bool removeRow(Connection& c, const std::string& key) {
+  bindText(c.remove, 1, key);
+  return runWrite(c, c.remove, "delete", &key);
+}
+
+// Writes what earlier failures left behind, oldest trouble first. True when
+// nothing is left unsaved.
+bool flushUnsaved(StoreState& s) {
+  if (!s.file.db) return s.unsaved.empty();
+  for (auto it = s.unsaved.begin(); it != s.unsaved.end();) {
+    auto value = s.cache.find(*it);
+    bool ok = value != s.cache.end() ? saveRow(s.file, *it, value->second) : removeRow(s.file, *it);
+    if (!ok) return false;
+    it = s.unsaved.erase(it);
+  }
+  return true;
+}
+
+// Records the outcome of one write: a key that did not reach the file is
+// tried again with later writes; one that did lets the earlier ones through.
+bool settle(StoreState& s, const std::string& key, bool written) {
+  if (s.wanted.empty()) return true;  // memory only by choice: nothing to reach
+  if (!written) {
+    s.unsaved.insert(key);
+    return false;
+  }
+  s.unsaved.erase(key);
+  flushUnsaved(s);
+  return true;
+}
+
+bool store(const std::string& key, Value value) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  if (s.file.db) saveRow(s.file, key, value);
+  bool written = s.file.db && saveRow(s.file, key, value);
   // Kept even when the write failed, so this run still behaves consistently.
   s.cache.insert_or_assign(key, std::move(value));
+  return settle(s, key, written);
 }
 
 template <typename T>
@@ -258,8 +348,19 @@ void SettingsStore::open(const std::string& filePath) {
   std::lock_guard lock(s.mutex);
   s.file.close();
   s.cache.clear();
-  OpenResult result = openFile(s.file, s.cache, filePath);
+  s.unsaved.clear();
+  s.readOnly = false;
+  s.wanted = filePath;
+  OpenResult result = openReadWrite(s.file, s.cache, filePath);
   if (result.status == OpenStatus::Damaged) result = recoverDamaged(s, filePath, result.reason);
+  std::error_code ec;
+  if (result.status == OpenStatus::Failed && !filePath.empty() && fs::is_regular_file(filePath, ec) &&
+      openReadOnly(s.file, s.cache, filePath).status == OpenStatus::Ok) {
+    s.readOnly = true;
+    Log::error("SettingsStore: " + filePath + " cannot be written (" + result.reason + "); its " +
+               std::to_string(s.cache.size()) + " keys are read, but changes are not saved");
+    return;
+  }
   if (result.status != OpenStatus::Ok) {
     Log::error("SettingsStore: cannot use " + filePath + " (" + result.reason + "); settings stay in memory only");
     return;
@@ -272,12 +373,48 @@ void SettingsStore::close() {
   std::lock_guard lock(s.mutex);
   s.file.close();
   s.cache.clear();
+  s.unsaved.clear();
+  s.readOnly = false;
+  s.wanted.clear();
 }
 
 bool SettingsStore::isOpen() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   return s.file.db != nullptr;
+}
+
+bool SettingsStore::isReadOnly() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  return s.readOnly;
+}
+
+bool SettingsStore::savingFails() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  return !s.wanted.empty() && (!s.file.db || s.readOnly || !s.unsaved.empty());
+}
+
+bool SettingsStore::retryUnsaved() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  if (s.wanted.empty()) return true;
+  if (!s.file.db || s.readOnly) {
+    // The folder may have become writable again (space freed, remounted).
+    Connection trial;
+    Cache onDisk;
+    if (openReadWrite(trial, onDisk, s.wanted).status != OpenStatus::Ok) return false;
+    s.file.takeFrom(trial);
+    s.readOnly = false;
+    // What this run changed goes over what the file held.
+    for (const auto& [key, value] : s.cache)
+      if (auto it = onDisk.find(key); it == onDisk.end() || it->second != value) s.unsaved.insert(key);
+    for (const auto& [key, value] : onDisk)
+      if (!s.cache.contains(key)) s.unsaved.insert(key);
+    Log::info("SettingsStore: " + s.wanted + " can be written again");
+  }
+  return flushUnsaved(s);
 }
 
 int SettingsStore::getInt(const std::string& key, int defaultValue) { return read<int>(key, defaultValue); }
@@ -288,9 +425,9 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
   return read<std::string>(key, defaultValue);
 }
 
-void SettingsStore::setInt(const std::string& key, int value) { store(key, value); }
-void SettingsStore::setFloat(const std::string& key, float value) { store(key, value); }
-void SettingsStore::setString(const std::string& key, const std::string& value) { store(key, value); }
+bool SettingsStore::setInt(const std::string& key, int value) { return store(key, value); }
+bool SettingsStore::setFloat(const std::string& key, float value) { return store(key, value); }
+bool SettingsStore::setString(const std::string& key, const std::string& value) { return store(key, value); }
 
 bool SettingsStore::hasKey(const std::string& key) {
   auto& s = state();
@@ -306,20 +443,23 @@ std::optional<SettingsStore::Type> SettingsStore::typeOf(const std::string& key)
   return static_cast<Type>(it->second.index());
 }
 
-void SettingsStore::deleteKey(const std::string& key) {
+bool SettingsStore::deleteKey(const std::string& key) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.cache.erase(key);
-  if (!s.file.db) return;
-  bindText(s.file.remove, 1, key);
-  runWrite(s.file, s.file.remove, "delete", &key);
+  return settle(s, key, s.file.db && removeRow(s.file, key));
 }
 
-void SettingsStore::deleteAll() {
+bool SettingsStore::deleteAll() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
+  bool written = s.file.db && runWrite(s.file, s.file.removeAll, "delete every key");
+  // Every key the file may still hold is to be removed from it later.
+  if (!written && !s.wanted.empty())
+    for (const auto& entry : s.cache) s.unsaved.insert(entry.first);
   s.cache.clear();
-  if (s.file.db) runWrite(s.file, s.file.removeAll, "delete every key");
+  if (written) s.unsaved.clear();
+  return written || s.wanted.empty();
 }
 
 std::vector<std::string> SettingsStore::keys() {

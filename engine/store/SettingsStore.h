@@ -14,26 +14,36 @@ namespace hs {
 class SettingsStore {
 public:
   // Opens (creates) the store file and loads it, replacing whatever the store
-  // held. A corrupt file is moved aside to "<file>.corrupt" and a fresh one
-  // started; any other failure logs an error and leaves an empty in-memory store.
+  // held. A corrupt file is moved aside to "<file>.corrupt.N" (the first free
+  // N) and a fresh one started. A file that cannot be written (a read-only
+  // folder) is read and kept read-only; any other failure logs an error and
+  // leaves an empty in-memory store. Either way later writes report failure.
   static void open(const std::string& filePath);
   // Closes the file; the store is empty and in-memory again.
   static void close();
-  // True when backed by a file.
+  // True when backed by a file (perhaps read-only).
   static bool isOpen();
+  static bool isReadOnly();
+  // True while some value set in this run has not reached the asked-for file.
+  static bool savingFails();
+  // Tries again to write what failed (reopening the file for writing when it
+  // was read-only or missing); true when nothing is left unsaved.
+  static bool retryUnsaved();
 
   static int getInt(const std::string& key, int defaultValue = 0);
   static float getFloat(const std::string& key, float defaultValue = 0.0f);
   static std::string getString(const std::string& key, const std::string& defaultValue = "");
-  static void setInt(const std::string& key, int value);
-  static void setFloat(const std::string& key, float value);
-  static void setString(const std::string& key, const std::string& value);
+  // False when the value did not reach the file (it is kept in memory and
+  // written with a later successful write). A memory-only store always succeeds.
+  static bool setInt(const std::string& key, int value);
+  static bool setFloat(const std::string& key, float value);
+  static bool setString(const std::string& key, const std::string& value);
 
   static bool hasKey(const std::string& key);
   enum class Type { Int, Float, String };
   static std::optional<Type> typeOf(const std::string& key);
-  static void deleteKey(const std::string& key);
-  static void deleteAll();
+  static bool deleteKey(const std::string& key);
+  static bool deleteAll();
   // Every key, sorted by byte order.
   static std::vector<std::string> keys();
 };

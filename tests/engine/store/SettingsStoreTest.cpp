@@ -319,7 +319,7 @@ TEST_P(SettingsStoreDamageTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
 
   SettingsStore::open(file_);
   EXPECT_TRUE(errorLogged(file_)) << "the error names the file";
-  EXPECT_TRUE(readBytes(file_ + ".corrupt") == original) << "moved aside unchanged";
+  EXPECT_TRUE(readBytes(file_ + ".corrupt.1") == original) << "moved aside unchanged";
   ASSERT_TRUE(SettingsStore::isOpen());
   EXPECT_TRUE(SettingsStore::keys().empty());
 
@@ -349,7 +349,7 @@ TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     EXPECT_TRUE(errorLogged(path.string()));
     SettingsStore::setInt("Cash", 5);
     EXPECT_EQ(SettingsStore::getInt("Cash"), 5);
-    EXPECT_FALSE(fs::exists(path.string() + ".corrupt"));
+    EXPECT_FALSE(fs::exists(path.string() + ".corrupt.1"));
   }
   EXPECT_TRUE(fs::is_directory(folderAsFile));
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
