@@ -26,9 +26,10 @@ public:
   static int bytesPerPixel(TextureFormat format) { return format == TextureFormat::RGBA32 ? 4 : 3; }
 
   // Decodes PNG bytes into this texture, which takes the image's size and
-  // becomes RGBA32 (an image with alpha) or RGB24. Other formats, broken or
-  // oversized images leave the texture as it was and return false.
-  bool loadImage(std::string_view bytes);
+  // becomes RGBA32 (an image with alpha) or RGB24. Other formats, broken
+  // images and ones with a side over `maxSide` (read from the header, before
+  // decoding) leave the texture as it was and return false.
+  bool loadImage(std::string_view bytes, int maxSide = kMaxSide);
   // False unless `pixels` has exactly width × height × bytesPerPixel bytes.
   bool setPixels(std::vector<std::uint8_t> pixels);
 

@@ -1,9 +1,7 @@
 #include "engine/services/RemoteConfig.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/net/HttpDownload.h"
@@ -11,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -50,15 +49,15 @@ bool parseValues(const std::string& text, json& out, std::string& why) {
   return true;
 }
 
+// The cache goes through the data folder, which refuses names and links that
+// lead out of it.
 void readCache() {
-  std::string path = RemoteConfig::cachePath();
-  if (path.empty() || !std::filesystem::exists(path)) return;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  if (!DataFolder::exists(RemoteConfig::kCacheFile)) return;
+  std::optional<std::string> text = DataFolder::read(RemoteConfig::kCacheFile);
+  if (!text) return;
   json values;
   std::string why;
-  if (!parseValues(text.str(), values, why)) {
+  if (!parseValues(*text, values, why)) {
     Log::error("Remote config cache ignored: " + why);
     return;
   }
@@ -66,25 +65,12 @@ void readCache() {
   state().source = "cache";
 }
 
-// Written beside the cache and renamed over it, so a crash never leaves half a file.
+// The data folder's safe writer: a fresh temporary file of its own (never one
+// planted under a guessable name), synced, then renamed over the cache.
 void writeCache(const json& values) {
-  std::string path = RemoteConfig::cachePath();
-  if (path.empty()) return;
-  std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << values.dump(2) << "\n";
-    if (!out.flush()) {
-      Log::error("Remote config cache could not be written");
-      return;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    Log::error("Remote config cache could not be replaced: " + ec.message());
-    std::filesystem::remove(temp, ec);
-  }
+  if (RemoteConfig::cachePath().empty()) return;
+  if (!DataFolder::write(RemoteConfig::kCacheFile, values.dump(2) + "\n"))
+    Log::error("Remote config cache could not be written");
 }
 
 // A configured address without a scheme names a file among the game's assets,

@@ -2,9 +2,9 @@
 
 #include <random>
 
+#include "engine/platform/Assets.h"
 #include "engine/net/UrlResolve.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SpriteRegistry.h"
@@ -27,9 +27,10 @@ std::string assetsBaseUrl() {
 }  // namespace
 
 CrossPromoSlot::CrossPromoSlot(hs::Component& owner, const CrossPromoVariant& variant, CrossPromoLayout layout)
-    : owner_(owner), variant_(variant), layout_(layout), cache_(variant) {}
+    : owner_(owner), variant_(variant), layout_(layout), cache_(variant), limits_(CrossPromoLimits::fromConfig()) {}
 
 void CrossPromoSlot::awake() {
+  limits_ = CrossPromoLimits::fromConfig();
   std::string key = std::string("promo.") + variant_.className + ".configFileUrl";
   if (hs::Config::has(key)) *layout_.configFileUrl = hs::Config::getString(key);
 }
@@ -51,11 +52,19 @@ void CrossPromoSlot::openStore(const std::string& appId) const { hs::Application
 
 std::shared_ptr<const CrossPromoDescriptor> CrossPromoSlot::parseResponse(const std::string& json) const {
   try {
-    return std::make_shared<const CrossPromoDescriptor>(CrossPromoDescriptor::parseResponse(json));
+    return capped(CrossPromoDescriptor::parseResponse(json));
   } catch (const std::exception&) {
     error(" Json parse error");
     return nullptr;
   }
+}
+
+std::shared_ptr<const CrossPromoDescriptor> CrossPromoSlot::capped(CrossPromoDescriptor desc) const {
+  if (desc.AppsCount > limits_.maxApps) {
+    desc.Items.resize(static_cast<size_t>(limits_.maxApps));
+    desc.AppsCount = limits_.maxApps;
+  }
+  return std::make_shared<const CrossPromoDescriptor>(std::move(desc));
 }
 
 void CrossPromoSlot::loadConfig() {
@@ -74,30 +83,21 @@ std::shared_ptr<const CrossPromoDescriptor> CrossPromoSlot::cachedDescriptor() c
   auto text = cache_.configFileExists() ? cache_.readDescriptor() : std::nullopt;
   if (!text) return nullptr;
   try {
-    return std::make_shared<const CrossPromoDescriptor>(CrossPromoDescriptor::parseResponse(*text));
+    return capped(CrossPromoDescriptor::parseResponse(*text));
   } catch (const std::exception&) {
     return nullptr;
   }
 }
 
-void CrossPromoSlot::showApp(const CrossPromoDescriptor& desc) {
-  if (desc.Items.empty()) {  // a list emptied on purpose: nothing to promote
-    setShown(false);
-    setClickAction("");
-    return;
-  }
+// Picks the app to show and sets the slot up for it; the picture follows once decoded.
+int CrossPromoSlot::pickApp(const CrossPromoDescriptor& desc) {
   std::uniform_int_distribution<int> pick(0, static_cast<int>(desc.Items.size()) - 1);
   randomNumberofApps = pick(randomEngine());
   id = desc.Items[randomNumberofApps].Id;
   // The game does not advertise itself.
   setShown(id != hs::Application::identifier());
-  if (hs::Image* image = layout_.PromoImage->get()) {
-    std::string name = spriteName(randomNumberofApps);
-    auto sprite = cache_.spriteFor(randomNumberofApps);
-    hs::SpriteRegistry::add(name, sprite);
-    image->sprite = sprite ? name : "";
-  }
   setClickAction(id);
+  return randomNumberofApps;
 }
 
 void CrossPromoSlot::setShown(bool shown) const {

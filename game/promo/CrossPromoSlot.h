@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "game/promo/CoroutineWithData.h"
 #include "game/promo/CrossPromoCache.h"
 #include "game/promo/CrossPromoDescriptor.h"
+#include "game/promo/CrossPromoLimits.h"
 #include "game/promo/CrossPromoVariant.h"
 
 // The layout fields of a slot component, which the shared behaviour reads
@@ -49,16 +51,21 @@ public:
 
 private:
   std::shared_ptr<const CrossPromoDescriptor> parseResponse(const std::string& json) const;
+  // The list as used: its first promo.maxApps apps.
+  std::shared_ptr<const CrossPromoDescriptor> capped(CrossPromoDescriptor desc) const;
   void loadConfig();
   void checkForUpdates();
   hs::Routine DownloadJsonDescriptor();
   // updateNativeAds in the three NativeAds classes; one behaviour.
   hs::Routine updateMoreAppsPage(std::string responseJson);
   hs::Routine updateUI(bool forceReplace);
-  hs::Routine downloadImage(int index, CoroutineWithData<bool>::Yield yield);
+  hs::Routine downloadImage(std::string iconUrl, CoroutineWithData<std::string>::Yield yield);
   hs::EventBinding getBtnAction(const std::string& appId) const;
 
-  void showApp(const CrossPromoDescriptor& desc);
+  void commitVersion(const CrossPromoDescriptor& fresh, int oldCount, const std::string& text,
+                     const std::map<int, std::string>& icons);
+  hs::Routine showApp(std::shared_ptr<const CrossPromoDescriptor> desc);
+  int pickApp(const CrossPromoDescriptor& desc);
   void setShown(bool shown) const;
   void setClickAction(const std::string& appId) const;
   std::shared_ptr<const CrossPromoDescriptor> cachedDescriptor() const;
@@ -73,4 +80,5 @@ private:
   const CrossPromoVariant& variant_;
   CrossPromoLayout layout_;
   CrossPromoCache cache_;
+  CrossPromoLimits limits_;
 };

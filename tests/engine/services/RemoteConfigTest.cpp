@@ -53,7 +53,14 @@ protected:
     s << in.rdbuf();
     return json::parse(s.str(), nullptr, false);
   }
-  bool tempLeftOver() const { return std::filesystem::exists(RemoteConfig::cachePath() + ".tmp"); }
+  // Any temporary file of the cache's writer still lying in the folder.
+  bool tempLeftOver() const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      std::string name = entry.path().filename().string();
+      if (name.find(std::string(RemoteConfig::kCacheFile) + ".tmp") != std::string::npos) return true;
+    }
+    return false;
+  }
 
   std::string folder_, savedFolder_;
 };
@@ -141,6 +148,27 @@ TEST_F(RemoteConfigTest, StartFetchesOncePerRun) {
   RemoteConfig::start();
   frames(5);
   EXPECT_EQ(server.requests("/rc.json"), 1);
+}
+
+// The old writer opened "remote_config.json.tmp" with O_TRUNC and followed a
+// link planted there; the safe writer makes a fresh file of its own.
+TEST_F(RemoteConfigTest, LinksPlantedInTheDataFolderAreNeitherFollowedNorWrittenThrough) {
+  const std::string outside = hs::test::freshDataFolder("remote-outside") + "/precious.txt";
+  std::ofstream(outside) << "keep me";
+  std::filesystem::create_symlink(outside, RemoteConfig::cachePath() + ".tmp");
+  hs::test::LoopbackServer server;
+  server.get("/rc.json", hs::test::LoopbackReply(200, R"({"BannerAds": true})", "application/json"));
+  startRun(server.url("/rc.json"));
+  EXPECT_EQ(cacheOnDisk(), json({{"BannerAds", true}}));
+  std::ifstream in(outside);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "keep me");
+  // A cache that is a link out of the folder is not read either.
+  std::filesystem::remove(RemoteConfig::cachePath());
+  std::ofstream(outside) << R"({"BannerAds": false})";
+  std::filesystem::create_symlink(outside, RemoteConfig::cachePath());
+  startRun("");
+  EXPECT_EQ(RemoteConfig::source(), "defaults");
 }
 
 }  // namespace

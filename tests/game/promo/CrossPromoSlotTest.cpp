@@ -57,7 +57,9 @@ TEST_F(CrossPromoFixture, LaterStartShowsTheCacheAtOnceAndRefreshesOncePerRunPer
   for (int i = 0; i < 2; ++i) server.get(iconPath("new", i), hs::test::LoopbackReply{200, fresh.icons[i], "image/png"});
 
   hs::GameObject* slot = openSlot(kSelfPromo, listUrl("new"));
-  EXPECT_TRUE(showsIcon(slot, old)) << "shown from the cache in the first frame";
+  // Shown from the cache while the list is still on its way (its icon decodes beside the frames).
+  ASSERT_TRUE(runUntil([&] { return showsIcon(slot, old); }));
+  EXPECT_EQ(file(kSelfPromo.descriptorFile), old.text);
   ASSERT_TRUE(runUntil([&] { return showsIcon(slot, fresh); }));
   EXPECT_EQ(file(kSelfPromo.descriptorFile), fresh.text);
 
@@ -68,7 +70,7 @@ TEST_F(CrossPromoFixture, LaterStartShowsTheCacheAtOnceAndRefreshesOncePerRunPer
 
   // Another slot of the class in the same run fills from the cache and asks nobody.
   hs::GameObject* again = openSlot(kSelfPromo, listUrl("new"), "Again");
-  EXPECT_TRUE(showsIcon(again, fresh));
+  ASSERT_TRUE(runUntil([&] { return showsIcon(again, fresh); }));
   settle();
   EXPECT_EQ(server.requests("/lists/new.json"), 1);
   // A slot of another class has a refresh of its own.
