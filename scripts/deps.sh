@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libbullet-dev libimgui-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev
-  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl-dev)
+  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl-dev
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

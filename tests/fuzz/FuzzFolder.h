@@ -1,0 +1,18 @@
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+// A scratch folder for one fuzzing process, emptied at each input.
+inline std::filesystem::path fuzzFolder(const std::string& label) {
+  static const auto dir =
+      std::filesystem::temp_directory_path() / ("hs-fuzz-" + label + "-" + std::to_string(::getpid()));
+  return dir;
+}
+
+inline void resetFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir, ec);
+}
