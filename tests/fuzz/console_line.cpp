@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataLoader.h"
 #include "engine/platform/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -53,11 +54,7 @@ bool longRun(const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    hs::Log::setEcho(false);
-    return true;
-  }();
-  (void)once;
+  quietLog();
   hs::Scene& scene = hs::SceneManager::createScene("Desk");
   hs::DataLoader::loadSceneJson(scene, nlohmann::json::parse(kScene), "Desk.json");
   hs::Console console;

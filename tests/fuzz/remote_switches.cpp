@@ -5,14 +5,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/services/RemoteConfig.h"
-#include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    hs::Log::setEcho(false);
-    return true;
-  }();
-  (void)once;
+  quietLog();
   const auto dir = fuzzFolder("remote");
   resetFolder(dir);
   hs::Application::setDataFolder(dir.string());

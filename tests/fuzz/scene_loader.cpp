@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataLoader.h"
 #include "engine/platform/Log.h"
-#include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -45,11 +45,7 @@ void writePrefabs(const std::filesystem::path& dir, const nlohmann::json& doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    hs::Log::setEcho(false);
-    return true;
-  }();
-  (void)once;
+  quietLog();
   const auto dir = fuzzFolder("scene");
   resetFolder(dir);
   std::filesystem::create_directories(dir / "scenes");

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/platform/Log.h"
-#include "tests/engine/audio/TempAssets.h"
+#include "tests/support/TempAssets.h"
 #include "tests/engine/audio/WavBytes.h"
 
 namespace hs {
@@ -52,7 +52,7 @@ class AudioClipTest : public ::testing::Test {
   }
   // A new table in place of the old one: both caches forget what they read.
   void writeTable(const json& table) {
-    assets.write("sounds/clips.json", table.dump());
+    assets.writeFile("sounds/clips.json", table.dump());
     Assets::forgetCache();
     AudioClip::forgetCache();
   }
@@ -65,7 +65,7 @@ class AudioClipTest : public ::testing::Test {
 };
 
 TEST_F(AudioClipTest, LoadsAWavFromTheSoundsFolder) {
-  assets.write("sounds/Beep.wav", wavFile(1, 8000, std::vector<int16_t>(800, 16384)));
+  assets.writeFile("sounds/Beep.wav", wavFile(1, 8000, std::vector<int16_t>(800, 16384)));
   auto clip = AudioClip::load("Beep");
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name, "Beep");
@@ -76,7 +76,7 @@ TEST_F(AudioClipTest, LoadsAWavFromTheSoundsFolder) {
 }
 
 TEST_F(AudioClipTest, AWavWinsOverTheSynthEntry) {
-  assets.write("sounds/Beep.wav", wavFile(1, 8000, std::vector<int16_t>(80, 100)));
+  assets.writeFile("sounds/Beep.wav", wavFile(1, 8000, std::vector<int16_t>(80, 100)));
   writeTable({{"Beep", {{"wave", "sine"}, {"duration", 1.0}}}});
   auto clip = AudioClip::load("Beep");
   ASSERT_TRUE(clip);
@@ -85,7 +85,7 @@ TEST_F(AudioClipTest, AWavWinsOverTheSynthEntry) {
 }
 
 TEST_F(AudioClipTest, AMalformedWavIsRejectedWithALogLineAndTheEntryServesInstead) {
-  assets.write("sounds/Beep.wav", riff(chunk("fmt ", fmtBody(1, 8000, 24))));
+  assets.writeFile("sounds/Beep.wav", riff(chunk("fmt ", fmtBody(1, 8000, 24))));
   writeTable({{"Beep", {{"wave", "sine"}, {"duration", 0.5}}}});
   auto clip = AudioClip::load("Beep");
   ASSERT_TRUE(clip);
@@ -93,7 +93,7 @@ TEST_F(AudioClipTest, AMalformedWavIsRejectedWithALogLineAndTheEntryServesInstea
   EXPECT_NEAR(clip->length(), 0.5f, 1e-3);
   EXPECT_TRUE(errorLogged("Beep.wav: 24-bit samples"));
 
-  assets.write("sounds/Broken.wav", "RIFF");
+  assets.writeFile("sounds/Broken.wav", "RIFF");
   EXPECT_FALSE(AudioClip::load("Broken"));
   EXPECT_TRUE(errorLogged("Broken.wav: not a RIFF/WAVE file"));
 }
@@ -106,7 +106,7 @@ TEST_F(AudioClipTest, AMissingClipIsNullWithAnErrorLine) {
 }
 
 TEST_F(AudioClipTest, NamesThatAreNotPlainNamesReadNoFile) {
-  assets.write("Outside.wav", wavFile(1, 8000, {1, 2}));
+  assets.writeFile("Outside.wav", wavFile(1, 8000, {1, 2}));
   for (const std::string& name :
        std::vector<std::string>{"../Outside", "sub/Beep", "", "/etc/passwd", std::string("a\0b", 3)}) {
     Log::clearHistory();
@@ -120,7 +120,7 @@ TEST_F(AudioClipTest, TheCacheFollowsTheAssetsFolder) {
   auto first = AudioClip::load("Tone");
   ASSERT_TRUE(first);
   TempAssets other;
-  other.write("sounds/clips.json", json{{"Tone", {{"wave", "sine"}, {"duration", 0.4}}}}.dump());
+  other.writeFile("sounds/clips.json", json{{"Tone", {{"wave", "sine"}, {"duration", 0.4}}}}.dump());
   auto second = AudioClip::load("Tone");
   ASSERT_TRUE(second);
   EXPECT_NEAR(second->length(), 0.4f, 1e-3);
@@ -236,7 +236,7 @@ TEST_F(AudioClipTest, MalformedEntriesAreRejectedWithTheReason) {
 }
 
 TEST_F(AudioClipTest, AMalformedTableIsAnErrorNotACrash) {
-  assets.write("sounds/clips.json", "{\"Probe\": ");
+  assets.writeFile("sounds/clips.json", "{\"Probe\": ");
   EXPECT_FALSE(AudioClip::load("Probe"));
   EXPECT_TRUE(errorLogged("malformed JSON"));
 }

@@ -4,6 +4,17 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/Log.h"
+
+// Log lines are kept for the code that reads them, not printed at every input.
+inline void quietLog() {
+  static const bool once = [] {
+    hs::Log::setEcho(false);
+    return true;
+  }();
+  (void)once;
+}
+
 // A scratch folder for one fuzzing process, emptied at each input.
 inline std::filesystem::path fuzzFolder(const std::string& label) {
   static const auto dir =
