@@ -12,7 +12,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr float kDefaultTimeout = 90.0f;
+constexpr float kDefaultTimeout = 150.0f;
 constexpr float kStuckAfter = 4.0f;     // seconds without getting closer
 constexpr float kBackAwayFor = 1.6f;    // seconds of reversing out of it
 constexpr int kMostRecoveries = 8;
@@ -38,7 +38,8 @@ void Autopilot::frame(float dt) {
   const json& step = steps_[index_];
   stepTime_ += dt;
   Outcome o = run(step, dt);
-  if (o == Outcome::Running && stepTime_ > step.value("timeout", kDefaultTimeout)) o = Outcome::Stuck;
+  if (o == Outcome::Running && stepTime_ > step.value("timeout", kDefaultTimeout))
+    o = step.value("onTimeout", "") == "next" ? Outcome::Done : Outcome::Stuck;
   if (o != Outcome::Running) leave(o);
 }
 
@@ -49,7 +50,9 @@ void Autopilot::enter() {
   const json& step = steps_[index_];
   if (step.contains("until")) world_.remember(step["until"]);
   stepTime_ = 0.0f;
-  waypoint_ = 0;
+  // A drive started again goes on from where it got to.
+  if (!resume_) waypoint_ = 0;
+  resume_ = false;
   bestDistance_ = 1e9f;
   sinceProgress_ = recoverFor_ = 0.0f;
   recoveries_ = 0;
@@ -71,7 +74,9 @@ void Autopilot::leave(Outcome outcome) {
     failure_ = stepName();
     return;
   }
-  index_ = step.contains("retry") ? indexOf(step["retry"].get<std::string>()) : index_;
+  size_t again = step.contains("retry") ? indexOf(step["retry"].get<std::string>()) : index_;
+  resume_ = again == index_;
+  index_ = again;
 }
 
 Autopilot::Outcome Autopilot::run(const json& step, float dt) {
@@ -141,8 +146,9 @@ Autopilot::Outcome Autopilot::drive(const json& step, float dt) {
     bestDistance_ = 1e9f;
     return Outcome::Running;
   }
-  if (distance < bestDistance_ - 0.3f) {
-    bestDistance_ = distance;
+  // Pushing a load ahead never gets closer to it: such a drive asks for no recovery.
+  if (distance < bestDistance_ - 0.3f || !step.value("recover", true)) {
+    bestDistance_ = std::min(bestDistance_, distance);
     sinceProgress_ = 0.0f;
   } else if ((sinceProgress_ += dt) > kStuckAfter) {
     if (++recoveries_ > kMostRecoveries) return Outcome::Stuck;
@@ -247,7 +253,11 @@ std::optional<float> Autopilot::geometryError(const json& step) const {
 
 Autopilot::Outcome Autopilot::aim(const json& step, float dt) {
   std::optional<float> error = geometryError(step);
-  if (!error) return Outcome::Running;
+  if (!error) {
+    // Out of sight (a load taken onto the tool): the hand stops.
+    inputs_.slider(step["slider"].get<std::string>(), 0.0f);
+    return Outcome::Running;
+  }
   return moveJoint(step, *error, dt);
 }
 

@@ -18,7 +18,8 @@ class VehicleController;
 // from what the machine is stuck on) or started again from the step the plan names.
 //
 // A step: {"name": "...", "op": OP, ...} with OP one of
-//   drive  {"path": [WHERE...], "speed": KMH, "radius": M, "stop": true, "reverse": false, "by": PATH}
+//   drive  {"path": [WHERE...], "speed": KMH, "radius": M, "stop": true, "reverse": false, "by": PATH,
+//           "lookahead": M, "recover": true}
 //   face   {"at": WHERE, "tol": DEG}               turn on the spot toward a point (tracked machines)
 //   joint  {"slider": PATH, "read": READING, "to": V, "tol": T, "sign": 1, "angle": false}
 //   aim    {"slider": PATH, "pivot": WHERE, "tool": WHERE, "at": WHERE, "tol": DEG, "sign": 1}
@@ -32,7 +33,8 @@ class VehicleController;
 //   wait   {}                                     only watch
 // and for every step: "until" (a condition that ends it; slider, hold and wait
 // end only by it or by "seconds"), "seconds", "skipIf", "timeout" (s, default
-// 90), "retry" (the step to start again from when it times out) and "tries" (default 3).
+// 150), "retry" (the step to start again from when it times out), "tries" (default 3)
+// and "onTimeout": "next" (a step worth a try: on timeout the plan goes on).
 class Autopilot {
 public:
   using Report = std::function<void(const nlohmann::json&)>;
@@ -74,7 +76,7 @@ private:
   SiteView world_;
   Report report_;
   size_t index_ = 0;
-  bool entered_ = false, gaveUp_ = false;
+  bool entered_ = false, gaveUp_ = false, resume_ = false;
   std::string failure_;
   std::map<size_t, int> tries_;
 

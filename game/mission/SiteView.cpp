@@ -84,6 +84,16 @@ hs::GameObject* SiteView::object(const std::string& path) {
 }
 
 std::optional<glm::vec3> SiteView::point(const json& where) {
+  if (where.is_object() && where.contains("behind")) {
+    // Beyond a thing as seen from somewhere else: where to stand to push it there.
+    std::optional<glm::vec3> thing = point(where["behind"]), from = point(where["away"]);
+    if (!thing || !from) return std::nullopt;
+    glm::vec3 d = *thing - *from;
+    d.y = 0.0f;
+    if (glm::length(d) < 1e-3f) return thing;
+    glm::vec3 ahead = glm::normalize(d), right(ahead.z, 0.0f, -ahead.x);
+    return *thing + ahead * where.value("by", 3.0f) + right * where.value("side", 0.0f);
+  }
   if (where.is_string()) {
     hs::GameObject* o = object(where.get<std::string>());
     if (!o) return std::nullopt;

@@ -21,7 +21,10 @@ public:
   static hs::GameObject* object(const std::string& path);
   static hs::GameObject* vehicle();
 
-  // A point on the ground plane: [x, z], [x, y, z] or an object's path.
+  // A point on the ground plane: [x, z], [x, y, z], an object's path, or
+  // {"behind": WHERE, "away": WHERE, "by": M, "side": S}: M metres beyond the
+  // first as seen from the second, S metres to the right of that line (where
+  // to stand to push a thing toward a place, and how to come round it).
   static std::optional<glm::vec3> point(const nlohmann::json& where);
 
   // A number: {"path": P, "euler": "x"|"y"|"z"} (local angle in (-180, 180]),
