@@ -30,7 +30,9 @@ json showingCard() {
 json bannerState() {
   auto& b = AdMob_GP::bannerView;
   if (!b) return nullptr;
-  return {{"loaded", b->isLoaded()}, {"visible", b->isVisible()}, {"size", b->size().name()},
+  return {{"loaded", b->isLoaded()},
+          {"visible", b->isVisible()},
+          {"size", b->size().name()},
           {"position", adPositionName(b->position())}};
 }
 
@@ -67,8 +69,8 @@ json remote(const Console::Args& args, const std::string&) {
   if (args.size() == 1 && args[0] == "clear") RemoteConfig::clearOverrides();
   else if (args.size() == 2) RemoteConfig::setOverride(args[0], Console::parseValue(args[1]));
   else if (!args.empty()) throw std::runtime_error("usage: remote [KEY VALUE | clear]");
-  json answer = {{"values", RemoteConfig::values()}, {"source", RemoteConfig::source()},
-                 {"fetching", RemoteConfig::fetching()}};
+  json answer = {
+      {"values", RemoteConfig::values()}, {"source", RemoteConfig::source()}, {"fetching", RemoteConfig::fetching()}};
   // Not "error": that word marks a failed command.
   if (!RemoteConfig::lastError().empty()) answer["fetchError"] = RemoteConfig::lastError();
   return answer;

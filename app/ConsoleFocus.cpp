@@ -10,7 +10,8 @@ namespace hs {
 namespace {
 
 nlohmann::json focus(const Console::Args& args, const std::string&) {
-  if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained")) throw std::runtime_error("usage: focus lost|gained");
+  if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained"))
+    throw std::runtime_error("usage: focus lost|gained");
   focusChanged(args[0] == "gained");
   return {{"focus", args[0]}};
 }

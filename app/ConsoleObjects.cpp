@@ -167,7 +167,8 @@ const bool registered = [] {
 }  // namespace
 
 json Console::describe(const GameObject& o) {
-  json j = {{"path", o.path()}, {"active", o.activeSelf()}, {"activeInHierarchy", o.activeInHierarchy()}, {"tag", o.tag}};
+  json j = {
+      {"path", o.path()}, {"active", o.activeSelf()}, {"activeInHierarchy", o.activeInHierarchy()}, {"tag", o.tag}};
   if (auto* t = o.getComponent<Text>()) j["text"] = t->text;
   if (auto* i = o.getComponent<Image>()) j["fill"] = i->fillAmount();
   if (auto* b = o.getComponent<Button>()) j["interactable"] = b->interactable;

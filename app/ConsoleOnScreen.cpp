@@ -27,7 +27,8 @@ nlohmann::json onscreen(const Console::Args& args, const std::string&) {
   if (!at) return answer;  // behind the camera
   answer["screen"] = {at->x, at->y};
   answer["inView"] = at->x >= 0.0f && at->x < screen.x && at->y >= 0.0f && at->y < screen.y;
-  if (GameObject* cover = answer["inView"] ? UiLayout::drawnOver(*at, screen) : nullptr) answer["coveredBy"] = cover->path();
+  if (GameObject* cover = answer["inView"] ? UiLayout::drawnOver(*at, screen) : nullptr)
+    answer["coveredBy"] = cover->path();
   return answer;
 }
 

@@ -22,7 +22,8 @@ int ConsoleOverlay::onHistoryKey(ImGuiInputTextCallbackData* data) {
   auto* self = static_cast<ConsoleOverlay*>(data->UserData);
   if (self->history_.empty()) return 0;
   int n = static_cast<int>(self->history_.size());
-  if (data->EventKey == ImGuiKey_UpArrow) self->historyAt_ = self->historyAt_ < 0 ? n - 1 : std::max(0, self->historyAt_ - 1);
+  if (data->EventKey == ImGuiKey_UpArrow)
+    self->historyAt_ = self->historyAt_ < 0 ? n - 1 : std::max(0, self->historyAt_ - 1);
   else if (data->EventKey == ImGuiKey_DownArrow && self->historyAt_ >= 0)
     self->historyAt_ = self->historyAt_ + 1 < n ? self->historyAt_ + 1 : -1;
   data->DeleteChars(0, data->BufTextLen);
@@ -44,7 +45,9 @@ void ConsoleOverlay::draw() {
   for (const std::string& l : lines_) {
     bool command = !l.empty() && l[0] == '>';
     bool error = l.find("\"error\"") != std::string::npos;
-    ImVec4 colour = command ? ImVec4(1.0f, 0.85f, 0.4f, 1.0f) : error ? ImVec4(1.0f, 0.45f, 0.4f, 1.0f) : ImVec4(0.85f, 0.9f, 1.0f, 1.0f);
+    ImVec4 colour = command ? ImVec4(1.0f, 0.85f, 0.4f, 1.0f)
+                    : error ? ImVec4(1.0f, 0.45f, 0.4f, 1.0f)
+                            : ImVec4(0.85f, 0.9f, 1.0f, 1.0f);
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
     ImGui::TextUnformatted(l.c_str());
     ImGui::PopStyleColor();

@@ -17,7 +17,10 @@ class ConsoleOverlay {
 public:
   explicit ConsoleOverlay(Console& console) : console_(console) {}
 
-  void toggle() { open_ = !open_; focus_ = open_; }
+  void toggle() {
+    open_ = !open_;
+    focus_ = open_;
+  }
   bool open() const { return open_; }
   // Builds the ImGui window; call between the renderer's frame start and end.
   void draw();

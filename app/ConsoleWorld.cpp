@@ -40,7 +40,8 @@ json step(const Console::Args& args, const std::string&) {
 
 json frames(const Console::Args& args, const std::string&) {
   long n = Console::number<long>(only(args, "frames N"));
-  if (n < 0 || n > kMaxStepSeconds * kFramesPerSecond) throw std::runtime_error("frames must be from 0 to 216000 (3600 s)");
+  if (n < 0 || n > kMaxStepSeconds * kFramesPerSecond)
+    throw std::runtime_error("frames must be from 0 to 216000 (3600 s)");
   Console::advanceFrames(n);
   return {{"time", Time::time()}};
 }
@@ -57,8 +58,10 @@ json pref(const Console::Args& args, const std::string&) {
   auto type = SettingsStore::typeOf(key);
   if (!type) return {{"key", key}, {"absent", true}};
   switch (*type) {
-    case SettingsStore::Type::Int: return {{"key", key}, {"type", "int"}, {"value", SettingsStore::getInt(key)}};
-    case SettingsStore::Type::Float: return {{"key", key}, {"type", "float"}, {"value", SettingsStore::getFloat(key)}};
+    case SettingsStore::Type::Int:
+      return {{"key", key}, {"type", "int"}, {"value", SettingsStore::getInt(key)}};
+    case SettingsStore::Type::Float:
+      return {{"key", key}, {"type", "float"}, {"value", SettingsStore::getFloat(key)}};
     case SettingsStore::Type::String:
       return {{"key", key}, {"type", "string"}, {"value", SettingsStore::getString(key)}};
   }
@@ -69,7 +72,8 @@ json setpref(const Console::Args& args, const std::string& rest) {
   if (args.size() < 3) throw std::runtime_error("usage: setpref int|float|string KEY VALUE");
   const std::string& type = args[0];
   const std::string& key = args[1];
-  if ((type == "int" || type == "float") && args.size() != 3) throw std::runtime_error("usage: setpref " + type + " KEY VALUE");
+  if ((type == "int" || type == "float") && args.size() != 3)
+    throw std::runtime_error("usage: setpref " + type + " KEY VALUE");
   bool saved = false;
   if (type == "int") saved = SettingsStore::setInt(key, Console::number<int>(args[2]));
   else if (type == "float") saved = SettingsStore::setFloat(key, Console::number<float>(args[2]));

@@ -12,10 +12,10 @@
 #include "app/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
-#include "engine/device/KeyBindings.h"
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/SettingsStore.h"
@@ -89,7 +89,8 @@ LaunchOptions parseLaunchOptions(int argc, char** argv) {
 }
 
 glm::vec2 configuredScreenSize() {
-  return {std::max(1.0, Config::getNumber("screen.width", 1280)), std::max(1.0, Config::getNumber("screen.height", 720))};
+  return {std::max(1.0, Config::getNumber("screen.width", 1280)),
+          std::max(1.0, Config::getNumber("screen.height", 720))};
 }
 
 namespace {
@@ -97,7 +98,7 @@ namespace {
 // The actions a player may rebind, with the bindings saved in the store.
 void loadKeyBindings() {
   KeyBindings::setActions(Assets::exists("controls") ? KeyBindings::actionsFrom(Assets::read("controls"))
-                                                          : std::vector<KeyBindings::Action>{});
+                                                     : std::vector<KeyBindings::Action>{});
 }
 
 }  // namespace

@@ -47,12 +47,13 @@ bool runScript(Console& console, const std::string& path, bool& ranAny) {
 
 class Session {
 public:
-  Session(Window& window, Renderer& renderer) : window_(window), renderer_(renderer), input_(window), overlay_(console_) {
+  Session(Window& window, Renderer& renderer)
+      : window_(window), renderer_(renderer), input_(window), overlay_(console_) {
     Application::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    Haptics::setRumbleHook([this](float strength, float seconds) { return input_.gamepads().rumble(strength, seconds); });
-    setScreenshotTaker([this](const std::string& path, std::string& error) {
-      return renderer_.captureFrame().savePng(path, &error);
-    });
+    Haptics::setRumbleHook(
+        [this](float strength, float seconds) { return input_.gamepads().rumble(strength, seconds); });
+    setScreenshotTaker(
+        [this](const std::string& path, std::string& error) { return renderer_.captureFrame().savePng(path, &error); });
   }
   ~Session() {
     setScreenshotTaker(nullptr);
@@ -101,7 +102,8 @@ private:
   // A demo a person can watch: the autopilot plays the level in the window.
   bool startAutoplay(const LaunchOptions& o) {
     AutoplayOptions a{o.autoplayMode, o.autoplayLevel, o.autoplaySeed, o.autoplayPro};
-    autoplay_ = std::make_unique<AutoplayRun>(a, [](const nlohmann::json& line) { std::cout << line.dump() << std::endl; });
+    autoplay_ =
+        std::make_unique<AutoplayRun>(a, [](const nlohmann::json& line) { std::cout << line.dump() << std::endl; });
     console_.onFirstCommandNotLoad = nullptr;
     if (autoplay_->begin()) return true;
     std::cerr << "heavysite: " << autoplay_->error() << "\n";

@@ -2,12 +2,11 @@
 // and the levels and screens played through the console as a player reaches
 // them (the same commands the test scripts use).
 #pragma once
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/Console.h"
@@ -53,7 +52,8 @@ inline nlohmann::json run(const std::string& line) {
 // (its cost is part of a frame): run the benchmarks with 2>FILE.
 inline void boot() {
   static bool booted = [] {
-    std::string dir = (std::filesystem::temp_directory_path() / ("heavysite-bench-" + std::to_string(getpid()))).string();
+    std::string dir =
+        (std::filesystem::temp_directory_path() / ("heavysite-bench-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
     hs::LaunchOptions o;
     o.dataDir = dir;

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kWarmFrames = 60;      // the first second of driving: the machine gets going
-constexpr int kTimedFrames = 1200;   // twenty seconds of play are timed
+constexpr int kWarmFrames = 60;     // the first second of driving: the machine gets going
+constexpr int kTimedFrames = 1200;  // twenty seconds of play are timed
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The player's hands on frame `i` of the timed run: throttle always, left for

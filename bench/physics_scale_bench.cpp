@@ -3,8 +3,8 @@
 // trigger volumes, each volume with a listener, against a bare Bullet world
 // of the same objects (the goal: at most 1.5x).
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
+#include <btBulletDynamicsCommon.h>
 #include <chrono>
 #include <cmath>
 #include <memory>

@@ -2,8 +2,8 @@
 // ground and a few walls) through the engine, against a bare Bullet world of
 // the same shapes with the same solver settings and substeps.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
+#include <btBulletDynamicsCommon.h>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -54,7 +54,8 @@ void buildEngineLevel(bool awake) {
   hs::Time::reset();
   hs::Scene& s = hs::SceneManager::createScene("Level");
   add(s, "Ground", {0, -0.5f, 0})->addComponent<hs::BoxCollider>()->setSize({200, 1, 200});
-  for (int w = 0; w < 4; ++w) add(s, "Wall", {w * 20.0f - 30.0f, 2, 20})->addComponent<hs::BoxCollider>()->setSize({10, 4, 1});
+  for (int w = 0; w < 4; ++w)
+    add(s, "Wall", {w * 20.0f - 30.0f, 2, 20})->addComponent<hs::BoxCollider>()->setSize({10, 4, 1});
   for (int i = 0; i < kColumns * kRows; ++i) {
     hs::GameObject* o = add(s, "Body", bodyAt(i));
     o->addComponent<hs::Rigidbody>()->setMass(10);
@@ -102,7 +103,8 @@ struct BareLevel {
     world.getSolverInfo().m_splitImpulse = true;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
     addStatic(keep(new btBoxShape(btVector3(100, 0.5f, 100))), {0, -0.5f, 0}, false);
-    for (int w = 0; w < 4; ++w) addStatic(keep(new btBoxShape(btVector3(5, 2, 0.5f))), {w * 20.0f - 30.0f, 2, 20}, false);
+    for (int w = 0; w < 4; ++w)
+      addStatic(keep(new btBoxShape(btVector3(5, 2, 0.5f))), {w * 20.0f - 30.0f, 2, 20}, false);
     btCollisionShape* box = keep(new btBoxShape(btVector3(0.5f, 0.5f, 0.5f)));
     btCollisionShape* ball = keep(new btSphereShape(0.5f));
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -168,7 +170,8 @@ void BM_EngineOverBareRatio(benchmark::State& state) {
   double steps = 20.0 * static_cast<double>(state.iterations());
   state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engine).count() / steps;
   state.counters["bare_us"] = std::chrono::duration<double, std::micro>(plain).count() / steps;
-  state.counters["ratio"] = std::chrono::duration<double>(engine).count() / std::chrono::duration<double>(plain).count();
+  state.counters["ratio"] =
+      std::chrono::duration<double>(engine).count() / std::chrono::duration<double>(plain).count();
   hs::Engine::get().reset();
 }
 BENCHMARK(BM_EngineOverBareRatio)->ArgName("awake")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

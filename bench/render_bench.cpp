@@ -11,12 +11,11 @@
 // (untimed) so the machine, particles and UI move as in play.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 #include "bench/BenchPlay.h"
@@ -115,8 +114,12 @@ void RenderHeaviestLevel(benchmark::State& state) {
   timeFrames(state, "quality" + std::to_string(state.range(0)));
   hs::Input::releaseKey("Up");
 }
-BENCHMARK(RenderHeaviestLevel)->ArgName("quality")->DenseRange(0, 5)
-    ->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderHeaviestLevel)
+    ->ArgName("quality")
+    ->DenseRange(0, 5)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The menus at the default quality, reached with the player's clicks.
 enum class Screen { FirstStart, MainMenu, Settings, ModePanel, LevelGrid, Garage };

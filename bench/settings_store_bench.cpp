@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 
 #include "engine/platform/Log.h"

@@ -5,17 +5,17 @@
 // FirstStart uses a fresh data folder every run; WarmStart reuses one that a
 // run before has filled, as every later start of the game does.
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -91,8 +91,7 @@ Start startGame(const std::string& dataDir) {
 }
 
 std::string freshFolder(const std::string& label) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("heavysite-startup-" + label + "-" + std::to_string(getpid()));
+  auto dir = std::filesystem::temp_directory_path() / ("heavysite-startup-" + label + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

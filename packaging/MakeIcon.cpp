@@ -66,7 +66,8 @@ private:
     uint8_t* px = &pixels_[(y * size_ + x) * 4];
     float old = px[3] / 255.0f, out = a + old * (1 - a);
     const float in[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i) px[i] = static_cast<uint8_t>(std::lround((in[i] * a + px[i] / 255.0f * old * (1 - a)) / out * 255));
+    for (int i = 0; i < 3; ++i)
+      px[i] = static_cast<uint8_t>(std::lround((in[i] * a + px[i] / 255.0f * old * (1 - a)) / out * 255));
     px[3] = static_cast<uint8_t>(std::lround(out * 255));
   }
 
@@ -82,7 +83,13 @@ void drawIcon(Canvas& icon) {
   icon.fill(ground, [&](Vec p) { return std::max(tile(p), 0.70f - p.y); });
   // The tracks, with their wheels.
   icon.fill(steel, [](Vec p) { return roundBox(p, {0.40f, 0.70f}, {0.24f, 0.06f}, 0.06f); });
-  for (float x : {0.22f, 0.34f, 0.46f, 0.58f}) icon.fill(glass, [x](Vec p) { return circle(p, {x, 0.70f}, 0.025f); }, 0.6f);
+  for (float x : {0.22f, 0.34f, 0.46f, 0.58f})
+    icon.fill(
+        glass,
+        [x](Vec p) {
+          return circle(p, {x, 0.70f}, 0.025f);
+        },
+        0.6f);
   // The body and the cab.
   icon.fill(yellow, [](Vec p) { return roundBox(p, {0.38f, 0.56f}, {0.20f, 0.07f}, 0.02f); });
   icon.fill(yellow, [](Vec p) { return roundBox(p, {0.28f, 0.43f}, {0.09f, 0.09f}, 0.02f); });

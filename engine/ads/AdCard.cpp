@@ -52,9 +52,12 @@ GameObject* control(GameObject* card, const std::string& name, const std::string
 
 const char* adOutcomeName(AdCard::Outcome outcome) {
   switch (outcome) {
-    case AdCard::Outcome::Finished: return "finished";
-    case AdCard::Outcome::Skipped: return "skipped";
-    case AdCard::Outcome::Failed: return "failed";
+    case AdCard::Outcome::Finished:
+      return "finished";
+    case AdCard::Outcome::Skipped:
+      return "skipped";
+    case AdCard::Outcome::Failed:
+      return "failed";
   }
   return "failed";
 }
@@ -92,8 +95,8 @@ void AdCard::build() {
   bindClick(body, root, "Click");
   label(child(body, "Title", {0.5f, 0.3f}, {0, 0}, {860, 90}), "Test Ad", 64, true)->color = {0.1f, 0.1f, 0.1f, 1};
   std::string what = layout_.kind == Kind::Rewarded ? "rewarded video" : "interstitial";
-  label(child(body, "Info", {0.5f, 0.6f}, {0, 0}, {860, 60}), layout_.network + " network " + what + " - " + layout_.unitId,
-        24)
+  label(child(body, "Info", {0.5f, 0.6f}, {0, 0}, {860, 60}),
+        layout_.network + " network " + what + " - " + layout_.unitId, 24)
       ->color = {0.1f, 0.1f, 0.1f, 1};
   closeControl_ = control(root, "Close", "X", {1, 0}, {-60, 60}, {80, 80}, "Close");
   if (layout_.kind == Kind::Rewarded) {
@@ -108,8 +111,8 @@ void AdCard::refreshControls() {
   if (closeControl_) closeControl_->setActive(!watching);
   if (skipControl_) skipControl_->setActive(watching);
   if (countdownText_) {
-    countdownText_->text = watching ? "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining_))) + " s"
-                                    : "Reward earned";
+    countdownText_->text =
+        watching ? "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining_))) + " s" : "Reward earned";
   }
 }
 

@@ -25,10 +25,10 @@ public:
     std::string network;
     std::string unitId;
     Kind kind = Kind::Interstitial;
-    double rewardSeconds = 15.0;                // rewarded only; counted in real time
-    std::function<void()> onEarned;             // rewarded: the countdown ran out
-    std::function<void(Outcome)> onEnded;       // the card has gone
-    std::function<void()> onClicked;            // the player tapped the ad itself
+    double rewardSeconds = 15.0;           // rewarded only; counted in real time
+    std::function<void()> onEarned;        // rewarded: the countdown ran out
+    std::function<void(Outcome)> onEnded;  // the card has gone
+    std::function<void()> onClicked;       // the player tapped the ad itself
   };
 
   // Puts a card on screen; throws AdError while another card is showing.
@@ -37,7 +37,7 @@ public:
   static AdCard* showing();
 
   // The controls.
-  void Close();   // ends a watched ad; before a rewarded ad's end it counts as a skip
+  void Close();  // ends a watched ad; before a rewarded ad's end it counts as a skip
   void Skip();
   void Click();
   // The console: watch to the end, skip, or let the show fail.

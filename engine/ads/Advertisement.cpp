@@ -36,21 +36,25 @@ void load(const std::string& placementId) {
   Placement& p = state().placements[placementId];
   if (p.loaded || p.loadId) return;
   int generation = state().generation;
-  p.loadId = LocalAdNetwork::requestLoad(
-      LocalAdNetwork::kSecond, state().gameId, [placementId, generation](bool filled, const std::string& error) {
-        if (generation != state().generation) return;
-        Placement& q = state().placements[placementId];
-        q.loadId = 0;
-        q.loaded = filled;
-        if (!filled) Log::info("Second ad network: " + placementId + " not loaded: " + error);
-      });
+  p.loadId = LocalAdNetwork::requestLoad(LocalAdNetwork::kSecond, state().gameId,
+                                         [placementId, generation](bool filled, const std::string& error) {
+                                           if (generation != state().generation) return;
+                                           Placement& q = state().placements[placementId];
+                                           q.loadId = 0;
+                                           q.loaded = filled;
+                                           if (!filled)
+                                             Log::info("Second ad network: " + placementId + " not loaded: " + error);
+                                         });
 }
 
 Advertisement::ShowResult resultOf(AdCard::Outcome outcome) {
   switch (outcome) {
-    case AdCard::Outcome::Finished: return Advertisement::ShowResult::Finished;
-    case AdCard::Outcome::Skipped: return Advertisement::ShowResult::Skipped;
-    case AdCard::Outcome::Failed: return Advertisement::ShowResult::Failed;
+    case AdCard::Outcome::Finished:
+      return Advertisement::ShowResult::Finished;
+    case AdCard::Outcome::Skipped:
+      return Advertisement::ShowResult::Skipped;
+    case AdCard::Outcome::Failed:
+      return Advertisement::ShowResult::Failed;
   }
   return Advertisement::ShowResult::Failed;
 }
@@ -59,9 +63,12 @@ Advertisement::ShowResult resultOf(AdCard::Outcome outcome) {
 
 const char* showResultName(Advertisement::ShowResult result) {
   switch (result) {
-    case Advertisement::ShowResult::Failed: return "Failed";
-    case Advertisement::ShowResult::Skipped: return "Skipped";
-    case Advertisement::ShowResult::Finished: return "Finished";
+    case Advertisement::ShowResult::Failed:
+      return "Failed";
+    case Advertisement::ShowResult::Skipped:
+      return "Skipped";
+    case Advertisement::ShowResult::Finished:
+      return "Finished";
   }
   return "Failed";
 }

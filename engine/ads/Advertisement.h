@@ -14,7 +14,7 @@ public:
     std::function<void(ShowResult)> resultCallback;
   };
 
-  static constexpr const char* kDefaultPlacement = "video";          // interstitial
+  static constexpr const char* kDefaultPlacement = "video";  // interstitial
   static constexpr const char* kRewardedPlacement = "rewardedVideo";
 
   static void Initialize(const std::string& gameId, bool testMode = false);

@@ -16,13 +16,20 @@ namespace {
 // Where the strip hangs, in layout terms (y grows down).
 glm::vec2 anchorOf(AdPosition p) {
   switch (p) {
-    case AdPosition::Top: return {0.5f, 0.0f};
-    case AdPosition::Bottom: return {0.5f, 1.0f};
-    case AdPosition::TopLeft: return {0.0f, 0.0f};
-    case AdPosition::TopRight: return {1.0f, 0.0f};
-    case AdPosition::BottomLeft: return {0.0f, 1.0f};
-    case AdPosition::BottomRight: return {1.0f, 1.0f};
-    case AdPosition::Center: return {0.5f, 0.5f};
+    case AdPosition::Top:
+      return {0.5f, 0.0f};
+    case AdPosition::Bottom:
+      return {0.5f, 1.0f};
+    case AdPosition::TopLeft:
+      return {0.0f, 0.0f};
+    case AdPosition::TopRight:
+      return {1.0f, 0.0f};
+    case AdPosition::BottomLeft:
+      return {0.0f, 1.0f};
+    case AdPosition::BottomRight:
+      return {1.0f, 1.0f};
+    case AdPosition::Center:
+      return {0.5f, 0.5f};
   }
   return {0.5f, 1.0f};
 }

@@ -36,7 +36,8 @@ State& state() {
 }
 
 void ensureHook() {
-  if (!state().hook) state().hook = Engine::get().addHook(Engine::Phase::BeforeUpdate, [] { LocalAdNetwork::advance(); });
+  if (!state().hook)
+    state().hook = Engine::get().addHook(Engine::Phase::BeforeUpdate, [] { LocalAdNetwork::advance(); });
 }
 
 bool drawFill(double rate) {

@@ -88,7 +88,8 @@ struct FieldCodec<AnimationClip> {
 };
 
 namespace {
-const bool registered = describe<Animator>("Animator").field("clips", &Animator::clips).field("state", &Animator::state).done();
+const bool registered =
+    describe<Animator>("Animator").field("clips", &Animator::clips).field("state", &Animator::state).done();
 }
 
 }  // namespace hs

@@ -31,8 +31,8 @@ public:
   float startSpeed = 2.0f;
   float startSize = 0.15f;
   glm::vec4 startColor{0.8f, 0.7f, 0.5f, 1.0f};
-  float spreadAngle = 25.0f;   // degrees around the up axis
-  float gravity = 1.0f;        // share of the world's gravity
+  float spreadAngle = 25.0f;  // degrees around the up axis
+  float gravity = 1.0f;       // share of the world's gravity
   int maxParticles = 200;
 
   void play();

@@ -10,7 +10,7 @@ namespace hs {
 // A mono sound held in memory. Clips are shared, loaded once and never
 // changed afterwards, so the mixer thread can read them without copying.
 class AudioClip {
- public:
+public:
   std::string name;
   int sampleRate = 22050;
   std::vector<float> samples;  // mono, -1..1
@@ -30,12 +30,9 @@ struct FieldCodec<std::shared_ptr<AudioClip>> {
   static std::string typeName() { return "sound"; }
   static Json toJson(const std::shared_ptr<AudioClip>& c) { return c ? Json(c->name) : Json(nullptr); }
   static void fromJson(std::shared_ptr<AudioClip>& c, const Json& j, RefResolver*) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty()))
-      c = nullptr;
-    else if (j.is_string())
-      c = AudioClip::load(j.get<std::string>());
-    else
-      throw std::runtime_error("expected a clip name");
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) c = nullptr;
+    else if (j.is_string()) c = AudioClip::load(j.get<std::string>());
+    else throw std::runtime_error("expected a clip name");
   }
   static void copy(const std::shared_ptr<AudioClip>& s, std::shared_ptr<AudioClip>& d, const CloneMap&) { d = s; }
 };

@@ -145,7 +145,8 @@ void AudioMixer::mix(float* out, int frames, int sampleRate) {
   std::lock_guard lock(st.mutex);
   if (st.silent || st.listenerPaused) return;
   for (Voice& v : st.voices)
-    if (!v.paused) render(v, out, frames, sampleRate, v.gain * st.listenerVolume * (v.music ? st.musicVolume : st.effectsVolume));
+    if (!v.paused)
+      render(v, out, frames, sampleRate, v.gain * st.listenerVolume * (v.music ? st.musicVolume : st.effectsVolume));
   limit(st, out, frames, sampleRate);
 }
 

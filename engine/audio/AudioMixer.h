@@ -12,7 +12,7 @@ class AudioSource;
 // the headless game knows what plays and when it ends; the sound device
 // pulls the samples with mix() from its own thread.
 class AudioMixer {
- public:
+public:
   // Writes `frames` interleaved stereo frames: each voice × its source's
   // volume × its bus's volume × the listener volume, resampled to
   // `sampleRate` by stepping through the clip, through the master limiter,

@@ -14,7 +14,7 @@ namespace hs {
 // "Play", "Stop", "Pause", "UnPause". Deactivating the object or disabling
 // the source stops it, one-shots included.
 class AudioSource : public Component {
- public:
+public:
   ~AudioSource() override;
 
   std::shared_ptr<AudioClip> clip;

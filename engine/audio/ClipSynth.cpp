@@ -31,7 +31,7 @@ Wave waveNamed(const std::string& name) {
 
 // Deterministic white noise, so a clip sounds the same on every run.
 class NoiseSource {
- public:
+public:
   explicit NoiseSource(uint32_t seed) : state_(seed ? seed : 1u) {}
   double next() {
     state_ ^= state_ << 13;
@@ -40,7 +40,7 @@ class NoiseSource {
     return double(state_) / 2147483647.5 - 1.0;
   }
 
- private:
+private:
   uint32_t state_;
 };
 
@@ -151,13 +151,11 @@ std::vector<Note> readLine(const Json& line, const char* key) {
       throw SynthError(std::string("each of \"") + key + "\" must be [note, beats]");
     Note note{std::nullopt, n[1].get<double>()};
     if (!(note.beats > 0.0 && note.beats <= 64.0)) throw SynthError("a note lasts 0..64 beats");
-    if (n[0].is_number())
-      note.hz = n[0].get<double>();
+    if (n[0].is_number()) note.hz = n[0].get<double>();
     else if (n[0].is_string() && n[0].get<std::string>() != "rest") {
       note.hz = ClipSynth::noteFrequency(n[0].get<std::string>());
       if (!note.hz) throw SynthError("unknown note \"" + n[0].get<std::string>() + "\"");
-    } else if (!n[0].is_null() && !n[0].is_string())
-      throw SynthError("a note is a name, a frequency or \"rest\"");
+    } else if (!n[0].is_null() && !n[0].is_string()) throw SynthError("a note is a name, a frequency or \"rest\"");
     if (note.hz && !(*note.hz >= 20.0 && *note.hz <= 20000.0))
       throw SynthError("a note's frequency must lie in 20..20000");
     notes.push_back(note);
@@ -315,10 +313,8 @@ std::optional<double> ClipSynth::noteFrequency(std::string_view note) {
   if (letter < 'a' || letter > 'g') return std::nullopt;
   int semitone = kSemitone[letter - 'a'];
   size_t at = 1;
-  if (note[at] == '#')
-    ++semitone, ++at;
-  else if (note[at] == 'b')
-    --semitone, ++at;
+  if (note[at] == '#') ++semitone, ++at;
+  else if (note[at] == 'b') --semitone, ++at;
   bool negative = at < note.size() && note[at] == '-';
   if (negative) ++at;
   if (at + 1 != note.size() || note[at] < '0' || note[at] > '9') return std::nullopt;

@@ -33,7 +33,7 @@ using Json = nlohmann::json;
 //   "bassVolume", "bassTone"   level of the bass line relative to the notes (0.5), its waveform (triangle)
 //   "sampleRate"    8000..48000 (22050)
 class ClipSynth {
- public:
+public:
   struct Result {
     int sampleRate = 22050;
     std::vector<float> samples;

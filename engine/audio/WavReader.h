@@ -15,7 +15,7 @@ struct WavData {
 // Reads RIFF/WAVE files holding 16-bit PCM, mono or stereo. Anything else,
 // or a file whose chunks do not add up, is rejected with the reason.
 class WavReader {
- public:
+public:
   static std::optional<WavData> parse(std::string_view bytes, std::string& error);
   static std::optional<WavData> readFile(const std::string& path, std::string& error);
 };

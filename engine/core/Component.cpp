@@ -21,9 +21,7 @@ void Component::setEnabled(bool enabled) {
   refreshActivation();
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::refreshActivation() {
   if (destroyed_ || !owner_ || !owner_->scene()) return;

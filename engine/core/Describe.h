@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>
-#include <stdexcept>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,7 +19,7 @@
 namespace hs {
 
 GameObject* findObjectByPath(const std::string& path);  // SceneManager.cpp
-Json describeRef(const GameObject* object);              // {"$ref": path} or null
+Json describeRef(const GameObject* object);             // {"$ref": path} or null
 
 // A JSON number as T, refused (std::out_of_range) when T cannot hold it
 // exactly: no silent wrap, truncation or infinity.
@@ -29,7 +29,8 @@ T numberFromJson(const Json& j) {
   if (!j.is_number()) throw std::invalid_argument("expected a number");
   if constexpr (std::is_integral_v<T>) {
     if (j.is_number_unsigned()) {
-      if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) throw std::out_of_range("number out of range");
+      if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+        throw std::out_of_range("number out of range");
       return static_cast<T>(j.get<std::uint64_t>());
     }
     if (j.is_number_integer()) {
@@ -90,7 +91,8 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     return a;
   }
   static void fromJson(V& v, const Json& j, RefResolver*) {
-    if (!j.is_array() || j.size() != size_t(N)) throw std::runtime_error("expected an array of " + std::to_string(N) + " numbers");
+    if (!j.is_array() || j.size() != size_t(N))
+      throw std::runtime_error("expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) v[i] = numberFromJson<float>(j[i]);
   }
   static void copy(const V& src, V& dst, const CloneMap&) { dst = src; }
@@ -227,8 +229,7 @@ public:
   TypeBuilder& field(std::string name, M C::*member) {
     using Codec = FieldCodec<M>;
     info_->fields.push_back(FieldInfo{
-        std::move(name),
-        &fieldTypeName<M>,
+        std::move(name), &fieldTypeName<M>,
         [member](const Component& c) { return Codec::toJson(static_cast<const C&>(c).*member); },
         [member](Component& c, const Json& j, RefResolver* r) { Codec::fromJson(static_cast<C&>(c).*member, j, r); },
         [member](const Component& s, Component& d, const CloneMap& m) {
@@ -241,18 +242,17 @@ public:
   template <class V>
   TypeBuilder& property(std::string name, V (C::*getter)() const, void (C::*setter)(V)) {
     using D = std::decay_t<V>;
-    info_->fields.push_back(FieldInfo{
-        std::move(name),
-        &fieldTypeName<D>,
-        [getter](const Component& c) { return FieldCodec<D>::toJson((static_cast<const C&>(c).*getter)()); },
-        [setter](Component& c, const Json& j, RefResolver* r) {
-          D v{};
-          FieldCodec<D>::fromJson(v, j, r);
-          (static_cast<C&>(c).*setter)(v);
-        },
-        [getter, setter](const Component& s, Component& d, const CloneMap&) {
-          (static_cast<C&>(d).*setter)((static_cast<const C&>(s).*getter)());
-        }});
+    info_->fields.push_back(
+        FieldInfo{std::move(name), &fieldTypeName<D>,
+                  [getter](const Component& c) { return FieldCodec<D>::toJson((static_cast<const C&>(c).*getter)()); },
+                  [setter](Component& c, const Json& j, RefResolver* r) {
+                    D v{};
+                    FieldCodec<D>::fromJson(v, j, r);
+                    (static_cast<C&>(c).*setter)(v);
+                  },
+                  [getter, setter](const Component& s, Component& d, const CloneMap&) {
+                    (static_cast<C&>(d).*setter)((static_cast<const C&>(s).*getter)());
+                  }});
     return *this;
   }
 

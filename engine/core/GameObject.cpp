@@ -78,8 +78,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   glm::quat rot = transform_.rotation();
   glm::vec3 scale = transform_.lossyScale();
   Scene* home = scene();
-  std::unique_ptr<GameObject> self =
-      parent_ ? parent_->releaseChild(this) : (home ? home->releaseRoot(this) : nullptr);
+  std::unique_ptr<GameObject> self = parent_ ? parent_->releaseChild(this) : (home ? home->releaseRoot(this) : nullptr);
   if (!self) throw std::logic_error("object has no owner: " + name);
   bool wasActive = activeInHierarchy();
   if (newParent) {
@@ -118,9 +117,7 @@ GameObject* GameObject::find(std::string_view relativePath) const {
   return const_cast<GameObject*>(cur);
 }
 
-std::string GameObject::path() const {
-  return parent_ ? parent_->path() + "/" + name : "/" + name;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : "/" + name; }
 
 Component* GameObject::addComponent(const TypeInfo& type) {
   if (!type.create) throw std::logic_error("component type cannot be created: " + type.name);

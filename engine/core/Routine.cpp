@@ -39,16 +39,23 @@ void Routine::resumeIfDue(RoutineWait::Kind phase, double gameTime, double realT
   const RoutineWait& w = root.wait;
   bool due = false;
   switch (w.kind) {
-    case RoutineWait::Kind::None: due = phase == RoutineWait::Kind::NextFrame; break;
-    case RoutineWait::Kind::NextFrame: due = phase == RoutineWait::Kind::NextFrame; break;
-    case RoutineWait::Kind::EndOfFrame: due = phase == RoutineWait::Kind::EndOfFrame; break;
+    case RoutineWait::Kind::None:
+      due = phase == RoutineWait::Kind::NextFrame;
+      break;
+    case RoutineWait::Kind::NextFrame:
+      due = phase == RoutineWait::Kind::NextFrame;
+      break;
+    case RoutineWait::Kind::EndOfFrame:
+      due = phase == RoutineWait::Kind::EndOfFrame;
+      break;
     case RoutineWait::Kind::Seconds:
       due = phase == RoutineWait::Kind::NextFrame && gameTime >= w.until - 1e-9;
       break;
     case RoutineWait::Kind::UnscaledSeconds:
       due = phase == RoutineWait::Kind::NextFrame && realTime >= w.until - 1e-9;
       break;
-    case RoutineWait::Kind::Child: break;
+    case RoutineWait::Kind::Child:
+      break;
   }
   if (!due) return;
   root.wait = {};
@@ -64,12 +71,8 @@ void WaitForRealSeconds::await_suspend(Routine::Handle h) const noexcept {
   setWait(h, RoutineWait::Kind::UnscaledSeconds, Time::realtimeSinceStartup() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-  setWait(h, RoutineWait::Kind::NextFrame, 0.0);
-}
+void NextFrame::await_suspend(Routine::Handle h) const noexcept { setWait(h, RoutineWait::Kind::NextFrame, 0.0); }
 
-void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
-  setWait(h, RoutineWait::Kind::EndOfFrame, 0.0);
-}
+void EndOfFrame::await_suspend(Routine::Handle h) const noexcept { setWait(h, RoutineWait::Kind::EndOfFrame, 0.0); }
 
 }  // namespace hs

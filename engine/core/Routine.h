@@ -21,9 +21,9 @@ public:
 
   struct promise_type {
     RoutineWait wait;
-    promise_type* root = this;      // the routine that the scheduler resumes
-    promise_type* leaf = this;      // innermost routine currently running
-    Handle continuation;            // parent waiting on this routine
+    promise_type* root = this;  // the routine that the scheduler resumes
+    promise_type* leaf = this;  // innermost routine currently running
+    Handle continuation;        // parent waiting on this routine
     bool done = false;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -15,7 +15,8 @@ Json fieldsOf(const TypeInfo& type, const Component* sample) {
   Json fields = Json::array();
   for (const TypeInfo* t = &type; t; t = t->base())
     for (const FieldInfo& f : t->fields)
-      fields.push_back({{"name", f.name}, {"type", typeNameOf(f.typeName)}, {"default", sample ? f.get(*sample) : Json()}});
+      fields.push_back(
+          {{"name", f.name}, {"type", typeNameOf(f.typeName)}, {"default", sample ? f.get(*sample) : Json()}});
   return fields;
 }
 

@@ -58,9 +58,7 @@ bool TypeInfo::isA(const TypeInfo& other) const {
   return false;
 }
 
-const TypeInfo* TypeInfo::base() const {
-  return baseType == typeid(void) ? nullptr : TypeRegistry::find(baseType);
-}
+const TypeInfo* TypeInfo::base() const { return baseType == typeid(void) ? nullptr : TypeRegistry::find(baseType); }
 
 void TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
   auto& r = registry();

@@ -12,8 +12,8 @@
 namespace hs {
 namespace {
 
-const char* const kObjectKeys[] = {"name",  "tag",   "layer",    "active",   "position", "rotation", "scale",
-                                   "mesh",  "components", "children", "prefab", "overrides", "comment"};
+const char* const kObjectKeys[] = {"name", "tag",        "layer",    "active", "position",  "rotation", "scale",
+                                   "mesh", "components", "children", "prefab", "overrides", "comment"};
 
 bool isObjectKey(const std::string& key) {
   for (const char* k : kObjectKeys)
@@ -112,8 +112,7 @@ void TreeBuilder::readObjectKeys(GameObject& o, const Json& node, const std::str
   if (node.contains("components")) {
     const Json& list = node["components"];
     if (!list.is_array()) fail(where + ".components", "expected an array");
-    for (size_t i = 0; i < list.size(); ++i)
-      addComponent(o, list[i], where + ".components[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < list.size(); ++i) addComponent(o, list[i], where + ".components[" + std::to_string(i) + "]");
   }
   if (node.contains("children")) readChildren(o, node["children"], where + ".children");
   if (node.contains("overrides")) applyOverrides(o, node["overrides"], where + ".overrides");

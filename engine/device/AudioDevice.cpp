@@ -25,7 +25,8 @@ bool soundOutputLikely() {
   if (std::filesystem::exists("/dev/snd") || std::getenv("PULSE_SERVER")) return true;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::string dir = runtime ? runtime : "";
-  return !dir.empty() && (std::filesystem::exists(dir + "/pulse/native") || std::filesystem::exists(dir + "/pipewire-0"));
+  return !dir.empty() &&
+         (std::filesystem::exists(dir + "/pulse/native") || std::filesystem::exists(dir + "/pipewire-0"));
 #else
   return true;
 #endif

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiLayout.h"
 #include "engine/ui/ControlOptions.h"
+#include "engine/ui/UiLayout.h"
 
 namespace hs {
 namespace {

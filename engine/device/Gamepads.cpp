@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/device/KeyBindings.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
-#include "engine/device/KeyBindings.h"
 #include "engine/platform/Log.h"
 
 namespace hs {
@@ -32,14 +32,22 @@ std::string defaultButtonKey(Uint8 button) {
     if (!configured.empty()) return configured;
   }
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return "Space";
-    case SDL_CONTROLLER_BUTTON_B: return "Escape";
-    case SDL_CONTROLLER_BUTTON_START: return "Escape";
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
-    default: return "";
+    case SDL_CONTROLLER_BUTTON_A:
+      return "Space";
+    case SDL_CONTROLLER_BUTTON_B:
+      return "Escape";
+    case SDL_CONTROLLER_BUTTON_START:
+      return "Escape";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "Right";
+    default:
+      return "";
   }
 }
 
@@ -87,7 +95,8 @@ bool Gamepads::handle(const SDL_Event& e) {
         pads_[id] = pad;
         if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_ACCEL))
           SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_ACCEL, SDL_TRUE);
-        Log::info(std::string("Controller connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
+        Log::info(std::string("Controller connected: ") +
+                  (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
       }
       return true;
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -102,18 +111,33 @@ bool Gamepads::handle(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION: {
       float v = axisValue(e.caxis.value);
       switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: left_.x = deadZone(v); break;
-        case SDL_CONTROLLER_AXIS_LEFTY: left_.y = -deadZone(v); break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: right_.x = deadZone(v); break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: right_.y = -deadZone(v); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: leftTrigger_ = deadZone(v); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: rightTrigger_ = deadZone(v); break;
-        default: break;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+          left_.x = deadZone(v);
+          break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+          left_.y = -deadZone(v);
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+          right_.x = deadZone(v);
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+          right_.y = -deadZone(v);
+          break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+          leftTrigger_ = deadZone(v);
+          break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+          rightTrigger_ = deadZone(v);
+          break;
+        default:
+          break;
       }
       publishDrive();
       return true;
     }
-    case SDL_CONTROLLERBUTTONDOWN: buttonDown(e.cbutton.button); return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      buttonDown(e.cbutton.button);
+      return true;
     case SDL_CONTROLLERBUTTONUP:
       if (auto held = heldButtons_.find(e.cbutton.button); held != heldButtons_.end()) {
         Input::releaseKey(held->second);
@@ -124,7 +148,8 @@ bool Gamepads::handle(const SDL_Event& e) {
       // Sideways gravity (m/s^2) over about 35 degrees of tilt gives full lock.
       if (e.csensor.sensor == SDL_SENSOR_ACCEL) Input::setGamepadAxis("Tilt", e.csensor.data[0] / 5.6f);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

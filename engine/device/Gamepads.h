@@ -1,7 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
-#include <glm/glm.hpp>
 
 union SDL_Event;
 typedef struct _SDL_GameController SDL_GameController;

@@ -26,8 +26,9 @@ bool askedForDriver() {
 
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
   if (!haveDisplay() && !askedForDriver() && !o.allowOffscreen) {
-    error = "no display to open the window on (DISPLAY is not set); run under X11 or Wayland, under "
-            "xvfb-run, or use --headless";
+    error =
+        "no display to open the window on (DISPLAY is not set); run under X11 or Wayland, under "
+        "xvfb-run, or use --headless";
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -45,7 +46,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // outlines keep off their own objects by it
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x, o.size.y, flags);
+  w->window_ =
+      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x, o.size.y, flags);
   if (!w->window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/device/KeyBindings.h"
 #include "engine/device/KeyNames.h"
 #include "engine/device/Window.h"
-#include "engine/device/KeyBindings.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiLayout.h"
@@ -116,7 +116,9 @@ void WindowInput::setPointerEnabled(bool on) {
 
 void WindowInput::handle(const SDL_Event& e, const UiViewport& vp) {
   switch (e.type) {
-    case SDL_QUIT: close_ = true; return;
+    case SDL_QUIT:
+      close_ = true;
+      return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointerInside_ = false;
@@ -125,7 +127,8 @@ void WindowInput::handle(const SDL_Event& e, const UiViewport& vp) {
     case SDL_KEYUP:
       if (keyboard_) key(e);
       return;
-    default: break;
+    default:
+      break;
   }
   if (pads_.handle(e) || !pointerOn_) return;
   switch (e.type) {
@@ -145,7 +148,9 @@ void WindowInput::handle(const SDL_Event& e, const UiViewport& vp) {
         pointerMove(toWindowPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), vp);
       }
       break;
-    case SDL_MOUSEWHEEL: wheel(glm::vec2(e.wheel.preciseX, e.wheel.preciseY), vp); break;
+    case SDL_MOUSEWHEEL:
+      wheel(glm::vec2(e.wheel.preciseX, e.wheel.preciseY), vp);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -158,7 +163,8 @@ void WindowInput::handle(const SDL_Event& e, const UiViewport& vp) {
       else if (e.type == SDL_FINGERUP) pointerUp(p, vp);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -2,7 +2,6 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
-
 #include <string>
 
 #include "engine/core/Object.h"

@@ -1,12 +1,11 @@
 #include "engine/net/HttpDownload.h"
 
-#include "engine/net/UrlForLog.h"
-#include "engine/platform/Log.h"
-
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
+#include <curl/curl.h>
+
+#include "engine/net/UrlForLog.h"
+#include "engine/platform/Log.h"
 
 namespace hs {
 namespace {

@@ -7,9 +7,9 @@
 namespace hs {
 
 struct HttpOptions {
-  double timeoutSeconds = 10;          // whole transfer; <= 0 means no limit
-  size_t maxBytes = 8 * 1024 * 1024;   // a larger body fails with an error
-  long maxRedirects = 5;               // 0 makes any redirect a failure
+  double timeoutSeconds = 10;         // whole transfer; <= 0 means no limit
+  size_t maxBytes = 8 * 1024 * 1024;  // a larger body fails with an error
+  long maxRedirects = 5;              // 0 makes any redirect a failure
 };
 
 // One GET of an http:, https: or file: URL. Nothing happens until the pump

@@ -1,12 +1,11 @@
 #include "engine/net/HttpDownloads.h"
 
-#include "engine/net/HttpDownload.h"
-
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
+#include <curl/curl.h>
 #include <vector>
+
+#include "engine/net/HttpDownload.h"
 
 namespace hs {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/net/UrlForLog.h"
 
 #include <curl/curl.h>
-
 #include <memory>
 
 namespace hs {

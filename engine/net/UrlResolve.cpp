@@ -1,7 +1,6 @@
 #include "engine/net/UrlResolve.h"
 
 #include <curl/curl.h>
-
 #include <memory>
 
 #include "engine/net/UrlEncode.h"

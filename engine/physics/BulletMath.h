@@ -1,7 +1,6 @@
 #pragma once
 // Conversions between GLM and Bullet values; only physics sources include this.
 #include <btBulletDynamicsCommon.h>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

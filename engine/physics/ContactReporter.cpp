@@ -174,8 +174,8 @@ void ContactReporter::dropGone() {
 }
 
 void ContactReporter::markEntered(const Key& key) {
-  auto it = std::lower_bound(triggers_.begin(), triggers_.end(), key,
-                             [](const Pair& p, const Key& k) { return p.key < k; });
+  auto it =
+      std::lower_bound(triggers_.begin(), triggers_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
   if (it != triggers_.end() && it->key == key) it->entered = true;
 }
 
@@ -203,8 +203,12 @@ void ContactReporter::deliverSide(Collider& self, Collider& other, Kind kind, co
   Collision collision;
   if (kind == Kind::CollisionEnter) {
     Rigidbody* otherBody = other.attachedRigidbody();
-    collision = {&other, otherBody ? otherBody->gameObject() : other.gameObject(), otherBody, contact.point,
-                 flip ? -contact.normal : contact.normal, flip ? -contact.velocity : contact.velocity};
+    collision = {&other,
+                 otherBody ? otherBody->gameObject() : other.gameObject(),
+                 otherBody,
+                 contact.point,
+                 flip ? -contact.normal : contact.normal,
+                 flip ? -contact.velocity : contact.velocity};
   }
   size_t base = listeners_.size();
   for (GameObject* o : objects)
@@ -214,10 +218,18 @@ void ContactReporter::deliverSide(Collider& self, Collider& other, Kind kind, co
     Component* c = listeners_[i].get();
     if (!c || !c->wantsCalls() || !otherRef) continue;
     switch (kind) {
-      case Kind::Enter: c->onTriggerEnter(other); break;
-      case Kind::Stay: c->onTriggerStay(other); break;
-      case Kind::Exit: c->onTriggerExit(other); break;
-      case Kind::CollisionEnter: c->onCollisionEnter(collision); break;
+      case Kind::Enter:
+        c->onTriggerEnter(other);
+        break;
+      case Kind::Stay:
+        c->onTriggerStay(other);
+        break;
+      case Kind::Exit:
+        c->onTriggerExit(other);
+        break;
+      case Kind::CollisionEnter:
+        c->onCollisionEnter(collision);
+        break;
     }
   }
   listeners_.resize(base);

@@ -8,7 +8,8 @@ void limit(btRigidBody& body) {
   if (float speed = v.length(); speed > GuardedWorld::kMaxSpeed)
     body.setLinearVelocity(v * (GuardedWorld::kMaxSpeed / speed));
   btVector3 w = body.getAngularVelocity();
-  if (float spin = w.length(); spin > GuardedWorld::kMaxSpin) body.setAngularVelocity(w * (GuardedWorld::kMaxSpin / spin));
+  if (float spin = w.length(); spin > GuardedWorld::kMaxSpin)
+    body.setAngularVelocity(w * (GuardedWorld::kMaxSpin / spin));
 }
 
 }  // namespace

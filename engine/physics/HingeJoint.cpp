@@ -10,19 +10,19 @@
 namespace hs {
 namespace {
 
-const bool registered = describe<HingeJoint>("HingeJoint")
-                            .field("connectedBody", &HingeJoint::connectedBody)
-                            .field("anchor", &HingeJoint::anchor)
-                            .field("axis", &HingeJoint::axis)
-                            .field("enableCollision", &HingeJoint::enableCollision)
-                            .property("useLimits", &HingeJoint::useLimits, &HingeJoint::setUseLimits)
-                            .property("minLimit", &HingeJoint::minLimit, &HingeJoint::setMinLimit)
-                            .property("maxLimit", &HingeJoint::maxLimit, &HingeJoint::setMaxLimit)
-                            .property("useMotor", &HingeJoint::useMotor, &HingeJoint::setUseMotor)
-                            .property("motorTargetVelocity", &HingeJoint::motorTargetVelocity,
-                                      &HingeJoint::setMotorTargetVelocity)
-                            .property("motorForce", &HingeJoint::motorForce, &HingeJoint::setMotorForce)
-                            .done();
+const bool registered =
+    describe<HingeJoint>("HingeJoint")
+        .field("connectedBody", &HingeJoint::connectedBody)
+        .field("anchor", &HingeJoint::anchor)
+        .field("axis", &HingeJoint::axis)
+        .field("enableCollision", &HingeJoint::enableCollision)
+        .property("useLimits", &HingeJoint::useLimits, &HingeJoint::setUseLimits)
+        .property("minLimit", &HingeJoint::minLimit, &HingeJoint::setMinLimit)
+        .property("maxLimit", &HingeJoint::maxLimit, &HingeJoint::setMaxLimit)
+        .property("useMotor", &HingeJoint::useMotor, &HingeJoint::setUseMotor)
+        .property("motorTargetVelocity", &HingeJoint::motorTargetVelocity, &HingeJoint::setMotorTargetVelocity)
+        .property("motorForce", &HingeJoint::motorForce, &HingeJoint::setMotorForce)
+        .done();
 
 BodyRecord* liveRecord(Rigidbody* body) {
   BodyRecord* r = body ? body->record() : nullptr;
@@ -136,9 +136,7 @@ void HingeJoint::setMotorForce(float force) {
   applySettings();
 }
 
-float HingeJoint::angle() const {
-  return constraint_ ? glm::degrees(constraint_->getHingeAngle()) : 0.0f;
-}
+float HingeJoint::angle() const { return constraint_ ? glm::degrees(constraint_->getHingeAngle()) : 0.0f; }
 
 float HingeJoint::velocity() const {
   if (!constraint_) return 0.0f;

@@ -21,9 +21,9 @@ public:
   ~HingeJoint() override;
 
   Ref<Rigidbody> connectedBody;
-  glm::vec3 anchor{0.0f};                 // in this object's space
-  glm::vec3 axis{1.0f, 0.0f, 0.0f};       // in this object's space
-  bool enableCollision = false;           // between the two bodies
+  glm::vec3 anchor{0.0f};            // in this object's space
+  glm::vec3 axis{1.0f, 0.0f, 0.0f};  // in this object's space
+  bool enableCollision = false;      // between the two bodies
 
   bool useLimits() const { return useLimits_; }
   void setUseLimits(bool use);

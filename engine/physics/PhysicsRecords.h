@@ -54,15 +54,15 @@ struct BodyRecord {
   std::vector<ColliderRecord*> solids;         // in compound child order
   std::vector<ColliderRecord*> triggers;
   bool inWorld = false;
-  bool built = false;       // added to the world at least once
-  bool dirty = true;        // shape or settings to rebuild at the next sync
-  bool kinematic = false;   // as last built
-  int frameVersion = 0;     // bumps when the body's frame moves relative to its object
+  bool built = false;      // added to the world at least once
+  bool dirty = true;       // shape or settings to rebuild at the next sync
+  bool kinematic = false;  // as last built
+  int frameVersion = 0;    // bumps when the body's frame moves relative to its object
   glm::vec3 centerOfMass{0.0f};
   glm::vec3 velocityBeforeStep{0.0f};
-  bool activeInStep = false;  // awake when the last step began
-  bool placedInStep = false;  // its transform placed it (or, kinematic, moved it) for this step
-  int depth = 0;  // in the hierarchy: parents write back before children
+  bool activeInStep = false;             // awake when the last step began
+  bool placedInStep = false;             // its transform placed it (or, kinematic, moved it) for this step
+  int depth = 0;                         // in the hierarchy: parents write back before children
   const BodyRecord* holder = nullptr;    // what holds it (HoldChains), or null when loose
   const BodyRecord* holdRoot = nullptr;  // the top of its chain of holders: itself when loose
   ProxyInfo proxy;

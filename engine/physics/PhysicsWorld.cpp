@@ -272,7 +272,8 @@ void PhysicsWorld::pushBodies() {
     if (!b->component || !b->inWorld) continue;
     GameObject& o = *b->component->gameObject();
     auto change = b->watch.check(o, nullptr);
-    b->placedInStep = change != TransformWatch::Change::None && (b->kinematic || change != TransformWatch::Change::Carried);
+    b->placedInStep =
+        change != TransformWatch::Change::None && (b->kinematic || change != TransformWatch::Change::Carried);
     holdsDirty_ = holdsDirty_ || change == TransformWatch::Change::Relinked;  // a new parent may hold it
     if (change == TransformWatch::Change::Carried && !b->kinematic) {
       // A parent moved: the physics owns a dynamic body's world pose, so the
@@ -303,9 +304,8 @@ void PhysicsWorld::pushAttached(BodyRecord& b) {
     anyMoved = true;
     return true;
   };
-  auto* compound = b.body->getCollisionShape()->isCompound()
-                       ? static_cast<btCompoundShape*>(b.body->getCollisionShape())
-                       : nullptr;
+  auto* compound =
+      b.body->getCollisionShape()->isCompound() ? static_cast<btCompoundShape*>(b.body->getCollisionShape()) : nullptr;
   for (size_t i = 0; i < b.solids.size(); ++i) {
     if (!follow(*b.solids[i])) continue;
     if (!compound) {
@@ -379,7 +379,8 @@ void PhysicsWorld::writePose(BodyRecord& b) {
 
 void PhysicsWorld::placeTriggers(BodyRecord& b) {
   for (ColliderRecord* t : b.triggers)
-    if (t->object) t->object->setWorldTransform(b.body->getWorldTransform() * toBt(t->local.position, t->local.rotation));
+    if (t->object)
+      t->object->setWorldTransform(b.body->getWorldTransform() * toBt(t->local.position, t->local.rotation));
 }
 
 }  // namespace hs

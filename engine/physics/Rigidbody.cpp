@@ -74,9 +74,7 @@ void Rigidbody::setCenterOfMass(glm::vec3 local) {
 
 btRigidBody* Rigidbody::bulletBody() const { return record_ ? record_->body.get() : nullptr; }
 
-glm::vec3 Rigidbody::velocity() const {
-  return record_ ? toGlm(record_->body->getLinearVelocity()) : velocity_;
-}
+glm::vec3 Rigidbody::velocity() const { return record_ ? toGlm(record_->body->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
   v *= freeAxes(constraints_, RigidbodyConstraints::FreezePositionX);  // frozen axes ignore it
@@ -103,10 +101,18 @@ void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
   btRigidBody& b = *record_->body;
   btVector3 f = toBt(force);
   switch (mode) {
-    case ForceMode::Force: b.applyCentralForce(f); break;
-    case ForceMode::Acceleration: b.applyCentralForce(f * mass_); break;
-    case ForceMode::Impulse: b.applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b.applyCentralImpulse(f * mass_); break;
+    case ForceMode::Force:
+      b.applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      b.applyCentralForce(f * mass_);
+      break;
+    case ForceMode::Impulse:
+      b.applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      b.applyCentralImpulse(f * mass_);
+      break;
   }
   b.activate();
 }
@@ -148,9 +154,7 @@ void Rigidbody::teleport(glm::vec3 position, glm::quat rotation) {
   if (record_) record_->watch.forget();  // seen as placed, not as carried
 }
 
-bool Rigidbody::isSleeping() const {
-  return record_ && record_->inWorld && !kinematic_ && !record_->body->isActive();
-}
+bool Rigidbody::isSleeping() const { return record_ && record_->inWorld && !kinematic_ && !record_->body->isActive(); }
 
 void Rigidbody::wakeUp() {
   if (record_) record_->body->activate(true);

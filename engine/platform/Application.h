@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace hs {
 

@@ -1,14 +1,13 @@
 #include "engine/platform/DataFolder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 namespace hs {
 

@@ -16,7 +16,9 @@ std::uint32_t add(MeshData& m, glm::vec3 p, glm::vec3 n) {
   return static_cast<std::uint32_t>(m.vertices.size() - 1);
 }
 
-void tri(MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) { m.indices.insert(m.indices.end(), {a, b, c}); }
+void tri(MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  m.indices.insert(m.indices.end(), {a, b, c});
+}
 
 void quad(MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   tri(m, a, b, c);
@@ -137,7 +139,8 @@ MeshData roundShape(float middle) {
   for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
     glm::vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
               c = m.vertices[m.indices[i + 2]].position;
-    if (glm::length(glm::cross(b - a, c - a)) > 1e-7f) kept.insert(kept.end(), m.indices.begin() + i, m.indices.begin() + i + 3);
+    if (glm::length(glm::cross(b - a, c - a)) > 1e-7f)
+      kept.insert(kept.end(), m.indices.begin() + i, m.indices.begin() + i + 3);
   }
   m.indices = std::move(kept);
   return m;

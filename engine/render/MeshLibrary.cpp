@@ -60,7 +60,8 @@ const GpuMesh& MeshLibrary::get(const std::string& shape, glm::vec3 size, const 
     key.bytes(&step, sizeof step);
   }
   auto& slot = parts_[key.h];
-  if (!slot) slot = std::make_unique<GpuMesh>(PartShapes::build(shape, size, params, static_cast<float>(step) / kPhaseSteps));
+  if (!slot)
+    slot = std::make_unique<GpuMesh>(PartShapes::build(shape, size, params, static_cast<float>(step) / kPhaseSteps));
   return *slot;
 }
 

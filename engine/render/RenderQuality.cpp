@@ -10,9 +10,8 @@ RenderQuality RenderQuality::forLevel(int level) {
   // Very Low .. Ultra. Level 0 is for the weakest phones: no shadow pass and
   // a quarter of the pixels.
   static const RenderQuality table[] = {
-      {0, 1, 30, 0.5f, 0.25f, 0.012f},     {512, 1, 35, 0.75f, 0.5f, 0.011f},
-      {1024, 1, 40, 0.85f, 0.75f, 0.011f}, {1024, 1, 45, 1.0f, 1.0f, 0.011f},
-      {2048, 4, 55, 1.0f, 1.0f, 0.01f},   {4096, 4, 70, 1.0f, 1.0f, 0.01f},
+      {0, 1, 30, 0.5f, 0.25f, 0.012f},   {512, 1, 35, 0.75f, 0.5f, 0.011f}, {1024, 1, 40, 0.85f, 0.75f, 0.011f},
+      {1024, 1, 45, 1.0f, 1.0f, 0.011f}, {2048, 4, 55, 1.0f, 1.0f, 0.01f},  {4096, 4, 70, 1.0f, 1.0f, 0.01f},
   };
   return table[std::clamp(level, 0, 5)];
 }

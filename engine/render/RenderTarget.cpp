@@ -60,8 +60,7 @@ Picture RenderTarget::read(GLuint framebuffer, glm::ivec2 size) {
   // GL rows start at the bottom; pictures start at the top like the window.
   p.rgb.resize(bottomUp.size());
   size_t row = static_cast<size_t>(size.x) * 3;
-  for (int y = 0; y < size.y; ++y)
-    std::memcpy(&p.rgb[y * row], &bottomUp[(size.y - 1 - y) * row], row);
+  for (int y = 0; y < size.y; ++y) std::memcpy(&p.rgb[y * row], &bottomUp[(size.y - 1 - y) * row], row);
   return p;
 }
 

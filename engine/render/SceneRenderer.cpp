@@ -59,9 +59,14 @@ void SceneRenderer::collect() {
     const Transform& t = m->gameObject()->transform();
     glm::mat4 world = t.worldMatrix();
     glm::vec3 extent = m->size * t.lossyScale();
-    Item item{m, &meshes_.get(*m), glm::scale(world, m->size),
-              glm::transpose(glm::inverse(glm::mat3(glm::scale(world, nonZero(m->size))))), glm::abs(extent),
-              glm::vec3(world[3]), 0.5f * glm::length(extent), 0.0f};
+    Item item{m,
+              &meshes_.get(*m),
+              glm::scale(world, m->size),
+              glm::transpose(glm::inverse(glm::mat3(glm::scale(world, nonZero(m->size))))),
+              glm::abs(extent),
+              glm::vec3(world[3]),
+              0.5f * glm::length(extent),
+              0.0f};
     item.depth = glm::dot(item.centre - view_.eye, view_.forward);
     if (m->castShadows && !isTransparent(*m) && !isFloor(item.extent)) casters_.push_back(item);
     if (!isTransparent(*m) && isFloor(item.extent)) noteGround(*m, item);

@@ -26,8 +26,8 @@ struct RenderStats {
   int drawCalls = 0;  // all passes
   int triangles = 0;
   int shadowMapSize = 0;
-  int particles = 0;  // particles drawn (a quality level may draw a share)
-  int outlined = 0;   // meshes drawn with an outline
+  int particles = 0;        // particles drawn (a quality level may draw a share)
+  int outlined = 0;         // meshes drawn with an outline
   glm::ivec2 sceneSize{0};  // 3D pixels (the window size times the render scale)
 };
 

@@ -55,8 +55,8 @@ glm::mat4 sunViewProjection(glm::vec3 sunDirection, glm::vec3 focus, float radiu
   f.x = std::floor(f.x / texel) * texel;
   f.y = std::floor(f.y / texel) * texel;
   // Depth range reaches well behind the focus so tall objects outside the square still cast.
-  glm::mat4 proj = glm::orthoLH_NO(f.x - radius, f.x + radius, f.y - radius, f.y + radius, f.z - 4.0f * radius,
-                                   f.z + 2.0f * radius);
+  glm::mat4 proj =
+      glm::orthoLH_NO(f.x - radius, f.x + radius, f.y - radius, f.y + radius, f.z - 4.0f * radius, f.z + 2.0f * radius);
   return proj * view;
 }
 

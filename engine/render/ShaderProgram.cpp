@@ -30,8 +30,8 @@ ShaderProgram::~ShaderProgram() {
 
 void ShaderProgram::build(const std::string& name, const char* vertexBody, const char* fragmentBody) {
   name_ = name;
-  std::string head = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
-                           : "#version 330 core\n";
+  std::string head =
+      gles_ ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n" : "#version 330 core\n";
   GLuint vs = compile(GL_VERTEX_SHADER, head + vertexBody, name);
   GLuint fs = 0;
   try {

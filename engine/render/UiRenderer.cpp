@@ -77,8 +77,8 @@ void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewp
     if (live(wheel)) UiPaint::wheel(list, r, wheel->angle(), wheel->interactable ? 1.0f : 0.5f, unit);
   for (const Text* text : o.getComponents<Text>())
     if (live(text))
-      UiText::draw(list, fonts_, text->text, r, static_cast<float>(text->fontSize) * unit * ControlOptions::textScale, text->color,
-                   text->alignment, text->bold);
+      UiText::draw(list, fonts_, text->text, r, static_cast<float>(text->fontSize) * unit * ControlOptions::textScale,
+                   text->color, text->alignment, text->bold);
   if (clip) list->PopClipRect();
 }
 
@@ -91,7 +91,8 @@ void UiRenderer::drawImage(ImDrawList* list, const Image& image, const Button* b
   if (raised) UiPaint::dropShadow(list, sprite, r, unit, c.a);
   Rect at = r;
   if (button && look.pressed == button) at.y += std::max(1.0f, 2.0f * unit);  // pressed in
-  if (!drawPicture(list, image, at, c)) UiPaint::filledSprite(list, sprite, at, c, unit, image.fillMethod, image.fillAmount());
+  if (!drawPicture(list, image, at, c))
+    UiPaint::filledSprite(list, sprite, at, c, unit, image.fillMethod, image.fillAmount());
 }
 
 bool UiRenderer::drawPicture(ImDrawList* list, const Image& image, const Rect& r, glm::vec4 tint) {
@@ -151,8 +152,10 @@ void UiRenderer::drawSlider(ImDrawList* list, const Slider& s, const Rect& r, fl
   float keySize = std::clamp(r.height * 0.32f, 10.0f * unit, 22.0f * unit);
   glm::vec4 keyInk(1.0f, 1.0f, 1.0f, 0.85f * alpha);
   Rect below{r.x, r.y + r.height, r.width, keySize * 1.2f};
-  if (!s.keyNegative.empty()) UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyNegative), below, keySize, keyInk, "left", true);
-  if (!s.keyPositive.empty()) UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyPositive), below, keySize, keyInk, "right", true);
+  if (!s.keyNegative.empty())
+    UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyNegative), below, keySize, keyInk, "left", true);
+  if (!s.keyPositive.empty())
+    UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyPositive), below, keySize, keyInk, "right", true);
 }
 
 }  // namespace hs

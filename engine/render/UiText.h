@@ -1,6 +1,6 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -13,7 +13,8 @@ namespace hs::UiText {
 
 // Breaks text into lines no wider than `width` at spaces (and at "\n"); a
 // single word wider than the line keeps its own line.
-std::vector<std::string> wrap(const std::string& text, float width, const std::function<float(const std::string&)>& measure);
+std::vector<std::string> wrap(const std::string& text, float width,
+                              const std::function<float(const std::string&)>& measure);
 
 // Draws text inside `r` (ImGui units): lines wrapped to the rectangle,
 // aligned "left", "center" or "right", the block centred vertically. Light

@@ -9,7 +9,7 @@ namespace hs {
 // failed). Each event is a log line and, once initialized, one JSON line in
 // <data folder>/analytics.jsonl. Nothing leaves the machine.
 class Analytics {
- public:
+public:
   enum class ProgressionStatus { Start, Complete, Fail };
 
   // The first call wins; later calls change nothing.

@@ -17,7 +17,7 @@ namespace hs {
 // full trauma, 30), "frequency" (noise speed, 20), "decay" (trauma lost per
 // second, 1.5). Operation "DoShake" (float stress).
 class CameraShake : public Component {
- public:
+public:
   // The shake's displacement this frame: `position` in the parent's units,
   // `rotation` turning the object in its own frame.
   struct Jitter {
@@ -40,7 +40,7 @@ class CameraShake : public Component {
   void lateUpdate() override;
   void onDisable() override;
 
- private:
+private:
   void advance();
   void restore();
 

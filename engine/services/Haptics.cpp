@@ -13,9 +13,12 @@ int pulseCount = 0;
 
 const char* impactName(Haptics::Impact kind) {
   switch (kind) {
-    case Haptics::Impact::Light: return "light";
-    case Haptics::Impact::Medium: return "medium";
-    case Haptics::Impact::Heavy: return "heavy";
+    case Haptics::Impact::Light:
+      return "light";
+    case Haptics::Impact::Medium:
+      return "medium";
+    case Haptics::Impact::Heavy:
+      return "heavy";
   }
   return "medium";
 }
@@ -26,9 +29,12 @@ void Haptics::setRumbleHook(RumbleHook h) { hook() = std::move(h); }
 
 float Haptics::strength(Impact kind) {
   switch (kind) {
-    case Impact::Light: return 0.25f;
-    case Impact::Medium: return 0.5f;
-    case Impact::Heavy: return 1.0f;
+    case Impact::Light:
+      return 0.25f;
+    case Impact::Medium:
+      return 0.5f;
+    case Impact::Heavy:
+      return 1.0f;
   }
   return 0.5f;
 }

@@ -1,13 +1,12 @@
 #include "engine/services/Ping.h"
 
 #include <arpa/inet.h>
+#include <array>
+#include <cstring>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <array>
-#include <cstring>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"

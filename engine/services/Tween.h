@@ -14,7 +14,7 @@ enum class Ease { Linear, InQuad, OutQuad, InOutQuad };
 // destroyed ends without a call. Unless told otherwise a tween lasts
 // `defaultDuration` and eases out (quadratic: fast start, gentle landing).
 class Tween {
- public:
+public:
   static constexpr float defaultDuration = 1.0f;
   static constexpr Ease defaultEase = Ease::OutQuad;
 

@@ -10,10 +10,8 @@
 namespace hs {
 namespace {
 
-const bool registered = describe<Spline>("Spline")
-                            .field("controlPoints", &Spline::controlPoints)
-                            .field("closed", &Spline::closed)
-                            .done();
+const bool registered =
+    describe<Spline>("Spline").field("controlPoints", &Spline::controlPoints).field("closed", &Spline::closed).done();
 
 // Centripetal Catmull-Rom (Barry-Goldman): knots spaced by the square root of
 // the distances, so unevenly spaced points neither overshoot nor loop.

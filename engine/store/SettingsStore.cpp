@@ -1,13 +1,12 @@
 #include "engine/store/SettingsStore.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <sqlite3.h>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -154,12 +153,17 @@ int prepareWrites(Connection& c) {
 void loadRow(sqlite3_stmt* st, Cache& cache, int& unknownRows) {
   std::string key = columnText(st, 0);
   switch (sqlite3_column_int(st, 1)) {
-    case kIntCode: cache.insert_or_assign(std::move(key), Value(sqlite3_column_int(st, 2))); break;
+    case kIntCode:
+      cache.insert_or_assign(std::move(key), Value(sqlite3_column_int(st, 2)));
+      break;
     case kFloatCode:
       cache.insert_or_assign(std::move(key), Value(static_cast<float>(sqlite3_column_double(st, 3))));
       break;
-    case kStringCode: cache.insert_or_assign(std::move(key), Value(columnText(st, 4))); break;
-    default: ++unknownRows;
+    case kStringCode:
+      cache.insert_or_assign(std::move(key), Value(columnText(st, 4)));
+      break;
+    default:
+      ++unknownRows;
   }
 }
 
@@ -271,8 +275,8 @@ OpenResult recoverDamaged(StoreState& s, const std::string& path, const std::str
 bool runWrite(Connection& c, sqlite3_stmt* st, std::string_view action, const std::string* key = nullptr) {
   const int rc = sqlite3_step(st);
   if (rc != SQLITE_DONE)
-    Log::error("SettingsStore: could not " + std::string(action) + (key ? " '" + *key + "'" : "") + " in " +
-               c.path + ": " + sqlite3_errmsg(c.db));
+    Log::error("SettingsStore: could not " + std::string(action) + (key ? " '" + *key + "'" : "") + " in " + c.path +
+               ": " + sqlite3_errmsg(c.db));
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   return rc == SQLITE_DONE;

@@ -11,9 +11,9 @@ namespace hs {
 class Image : public Component {
 public:
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
-  std::string sprite;                 // "" draws a plain rectangle
-  std::string fillMethod = "none";    // none, horizontal, vertical, radial360
-  bool raycastTarget = true;          // catches the pointer, so widgets below it get nothing
+  std::string sprite;               // "" draws a plain rectangle
+  std::string fillMethod = "none";  // none, horizontal, vertical, radial360
+  bool raycastTarget = true;        // catches the pointer, so widgets below it get nothing
 
   float fillAmount() const { return fillAmount_; }
   // Clamped to [0, 1]: game code compares a full bar with exactly 1.

@@ -54,8 +54,8 @@ void Slider::update() {
   bool positive = !keyPositive.empty() && Input::getKey(keyPositive);
   bool negative = !keyNegative.empty() && Input::getKey(keyNegative);
   if (positive || negative) heldByKey_ = moveAsPlayer(keyTarget(*this, positive)) || heldByKey_;
-  bool letGo = (!keyPositive.empty() && Input::getKeyUp(keyPositive)) ||
-               (!keyNegative.empty() && Input::getKeyUp(keyNegative));
+  bool letGo =
+      (!keyPositive.empty() && Input::getKeyUp(keyPositive)) || (!keyNegative.empty() && Input::getKeyUp(keyNegative));
   if (letGo && !positive && !negative && heldByKey_) {
     heldByKey_ = false;
     release();

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HoldButton.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

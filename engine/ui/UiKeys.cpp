@@ -32,7 +32,8 @@ void routeKeys(glm::vec2 screenSize) {
     std::vector<GameObject*> objects = drawOrder(**canvas);
     for (auto o = objects.rbegin(); o != objects.rend(); ++o)
       for (Button* b : (*o)->getComponents<Button>()) {
-        if (!takesKeyNow(*b) || std::ranges::find(given, b->key) != given.end() || !reachableByTap(*b, screenSize)) continue;
+        if (!takesKeyNow(*b) || std::ranges::find(given, b->key) != given.end() || !reachableByTap(*b, screenSize))
+          continue;
         given.push_back(b->key);
         clicks.emplace_back(b);
       }

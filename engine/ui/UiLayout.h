@@ -54,8 +54,8 @@ GameObject* drawnOver(glm::vec2 point, glm::vec2 screenSize);
 // Pointer routing for the window layer (a mouse button or one finger):
 // a button clicks on release over the same button; a slider takes its value
 // from the pointer's x within its rectangle from the press on and is released
-// on up; a steering wheel turns with the pointer round its centre until up; a drag past a few pixels scrolls the ScrollRect under the press and
-// cancels the click of a button inside it.
+// on up; a steering wheel turns with the pointer round its centre until up; a drag past a few pixels scrolls the
+// ScrollRect under the press and cancels the click of a button inside it.
 void pointerDown(glm::vec2 point, glm::vec2 screenSize);
 void pointerMove(glm::vec2 point, glm::vec2 screenSize);
 void pointerUp(glm::vec2 point, glm::vec2 screenSize);

@@ -50,9 +50,9 @@ public:
   float distance = 8.0f;
   float height = 3.0f;
   float sideOffset = 0.0f;
-  float lookHeight = 1.0f;        // aims this far above the target's origin
-  float followSharpness = 6.0f;   // per second; higher follows tighter
-  float clearance = 0.3f;         // kept between the camera and what blocks its view
+  float lookHeight = 1.0f;       // aims this far above the target's origin
+  float followSharpness = 6.0f;  // per second; higher follows tighter
+  float clearance = 0.3f;        // kept between the camera and what blocks its view
   float workDistance = 10.0f;
   float workHeight = 11.0f;
   float workSide = 3.5f;
@@ -100,10 +100,10 @@ private:
 
   int view_ = 0;
   bool placed_ = false;
-  glm::vec3 eased_{0.0f};  // where the follow view has got to, without the offset
+  glm::vec3 eased_{0.0f};   // where the follow view has got to, without the offset
   glm::vec3 aim_{0.0f};     // where the framed view has got to aim
-  float ahead_ = 0.0f;     // how far in front the aim has got to
-  float reach_ = 1.0f;     // the part of the aim-to-camera line in use, after a blocked view pulled it in
+  float ahead_ = 0.0f;      // how far in front the aim has got to
+  float reach_ = 1.0f;      // the part of the aim-to-camera line in use, after a blocked view pulled it in
   glm::vec3 shaken_{0.0f};  // the shake's part of the last placed position
   bool orbiting_ = false;
   float lookYaw_ = 0.0f, lookPitch_ = 0.0f;

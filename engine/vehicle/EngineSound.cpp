@@ -16,7 +16,9 @@ void EngineSound::start() {
   volume_ = idleVolume;
 }
 
-bool EngineSound::driving() const { return vehicle && vehicle->enabled() && vehicle->gameObject()->activeInHierarchy(); }
+bool EngineSound::driving() const {
+  return vehicle && vehicle->enabled() && vehicle->gameObject()->activeInHierarchy();
+}
 
 float EngineSound::forwardSpeed() const {
   Rigidbody* body = vehicle ? vehicle->rigidbody() : nullptr;
@@ -81,6 +83,6 @@ const bool registered = describe<E>("EngineSound")
                             .field("reverseSpeed", &E::reverseSpeed)
                             .field("response", &E::response)
                             .done();
-}
+}  // namespace
 
 }  // namespace hs

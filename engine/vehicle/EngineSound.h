@@ -14,7 +14,7 @@ class EngineSound : public Component {
 public:
   Ref<VehicleController> vehicle;  // this object's controller when unset
   Ref<AudioSource> engine, beeper;
-  float idlePitch = 0.7f, fullPitch = 1.7f;   // at rest and at top speed under full load
+  float idlePitch = 0.7f, fullPitch = 1.7f;  // at rest and at top speed under full load
   float idleVolume = 0.35f, fullVolume = 0.9f;
   float reverseSpeed = 0.8f;  // km/h backwards before the beeper sounds
   float response = 4.0f;      // how fast the note follows (per second)

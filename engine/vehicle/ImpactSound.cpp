@@ -41,6 +41,6 @@ const bool registered = describe<I>("ImpactSound")
                             .field("fullSpeed", &I::fullSpeed)
                             .field("rest", &I::rest)
                             .done();
-}
+}  // namespace
 
 }  // namespace hs

@@ -15,9 +15,9 @@ class ImpactSound : public Component {
 public:
   Ref<AudioSource> source;  // this object's source when unset
   std::shared_ptr<AudioClip> clip;
-  float minSpeed = 1.0f;    // m/s
-  float fullSpeed = 8.0f;   // m/s
-  float rest = 0.15f;       // seconds between knocks
+  float minSpeed = 1.0f;   // m/s
+  float fullSpeed = 8.0f;  // m/s
+  float rest = 0.15f;      // seconds between knocks
 
   // The volume of the last knock (0 when none yet).
   float lastVolume() const { return lastVolume_; }

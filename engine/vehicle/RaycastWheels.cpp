@@ -145,8 +145,7 @@ void RaycastWheels::grip(btRigidBody& body, float dt) {
       if (braking > 0.0f)
         solve(c, c.longitudinal, c.forward, c.grip, -gravity.dot(c.forward) * dt,
               std::min(settings.brakeForce * braking / n * dt, grip));
-      else if (rolling)
-        solve(c, c.longitudinal, c.forward, c.grip, 0.0f, settings.rollingResistance * c.load * dt);
+      else if (rolling) solve(c, c.longitudinal, c.forward, c.grip, 0.0f, settings.rollingResistance * c.load * dt);
     }
 }
 

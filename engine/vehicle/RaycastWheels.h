@@ -1,6 +1,5 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
-
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -19,8 +18,8 @@ struct Wheel {
   int axle = 0;  // wheels sharing an axle share an anti-roll bar
   // Updated every substep.
   bool grounded = false;
-  float compression = 0.0f;  // metres of travel used; the rest position uses suspensionDistance
-  float steerAngle = 0.0f;   // degrees
+  float compression = 0.0f;   // metres of travel used; the rest position uses suspensionDistance
+  float steerAngle = 0.0f;    // degrees
   float forwardSpeed = 0.0f;  // m/s along the wheel on the ground
 };
 

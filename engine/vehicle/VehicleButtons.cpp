@@ -38,6 +38,6 @@ const bool registered = describe<B>("VehicleButtons")
                             .op("RightUp", &B::RightUp)
                             .op("Steer", &B::Steer)
                             .done();
-}
+}  // namespace
 
 }  // namespace hs

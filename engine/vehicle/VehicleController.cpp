@@ -54,9 +54,7 @@ const bool registered = describe<VehicleController>("VehicleController")
                             .staticValue("pressureBrake", &VehicleController::pressureBrake)
                             .done();
 
-float moveTowards(float from, float to, float maxStep) {
-  return from + std::clamp(to - from, -maxStep, maxStep);
-}
+float moveTowards(float from, float to, float maxStep) { return from + std::clamp(to - from, -maxStep, maxStep); }
 
 void findWheels(GameObject& o, std::vector<Ref<GameObject>>& out) {
   for (const auto& child : o.children()) {
@@ -93,7 +91,8 @@ int VehicleController::wheelCount() const { return model_ ? static_cast<int>(mod
 
 int VehicleController::groundedWheels() const {
   if (!model_) return 0;
-  return static_cast<int>(std::count_if(model_->wheels.begin(), model_->wheels.end(), [](const Wheel& w) { return w.grounded; }));
+  return static_cast<int>(
+      std::count_if(model_->wheels.begin(), model_->wheels.end(), [](const Wheel& w) { return w.grounded; }));
 }
 
 void VehicleController::setThrottle(float value) { throttle_ = std::clamp(value, -1.0f, 1.0f); }

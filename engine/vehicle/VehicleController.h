@@ -30,12 +30,12 @@ public:
   VehicleController();
   ~VehicleController() override;
 
-  float maxSpeed = 40.0f;        // km/h
-  float motorForce = 8000.0f;    // N, all wheels together
-  float brakeForce = 16000.0f;   // N, all wheels together
-  float steerAngle = 30.0f;      // degrees at low speed
-  bool tracked = false;          // turns on the spot by running its tracks against each other
-  float turnSpeed = 45.0f;       // degrees per second, tracked
+  float maxSpeed = 40.0f;       // km/h
+  float motorForce = 8000.0f;   // N, all wheels together
+  float brakeForce = 16000.0f;  // N, all wheels together
+  float steerAngle = 30.0f;     // degrees at low speed
+  bool tracked = false;         // turns on the spot by running its tracks against each other
+  float turnSpeed = 45.0f;      // degrees per second, tracked
   float wheelRadius = 0.4f;
   float suspensionDistance = 0.2f;
   float wheelFriction = 1.0f;
@@ -92,8 +92,8 @@ private:
   std::unique_ptr<RaycastWheels> model_;
   bool actionAdded_ = false;
   std::vector<Ref<GameObject>> wheelObjects_;
-  std::vector<glm::vec3> wheelRest_;       // wheel objects' rest positions, body frame
-  std::vector<glm::quat> wheelRotation_;   // and their rotations relative to the body
+  std::vector<glm::vec3> wheelRest_;      // wheel objects' rest positions, body frame
+  std::vector<glm::quat> wheelRotation_;  // and their rotations relative to the body
   std::vector<float> wheelSpin_;
   float throttle_ = 0.0f, steer_ = 0.0f;
   bool brake_ = false, handbrake_ = false;

@@ -41,13 +41,20 @@ void AdMob_GP::start() {
 
 hs::AdPosition AdMob_GP::toAdPosition(BannerPosition position) {
   switch (position) {
-    case BannerPosition::Bottom: return hs::AdPosition::Bottom;
-    case BannerPosition::Top: return hs::AdPosition::Top;
-    case BannerPosition::TopLeft: return hs::AdPosition::TopLeft;
-    case BannerPosition::TopRight: return hs::AdPosition::TopRight;
-    case BannerPosition::BottomLeft: return hs::AdPosition::BottomLeft;
-    case BannerPosition::BottomRight: return hs::AdPosition::BottomRight;
-    case BannerPosition::Center: return hs::AdPosition::Center;
+    case BannerPosition::Bottom:
+      return hs::AdPosition::Bottom;
+    case BannerPosition::Top:
+      return hs::AdPosition::Top;
+    case BannerPosition::TopLeft:
+      return hs::AdPosition::TopLeft;
+    case BannerPosition::TopRight:
+      return hs::AdPosition::TopRight;
+    case BannerPosition::BottomLeft:
+      return hs::AdPosition::BottomLeft;
+    case BannerPosition::BottomRight:
+      return hs::AdPosition::BottomRight;
+    case BannerPosition::Center:
+      return hs::AdPosition::Center;
   }
   return hs::AdPosition::Bottom;
 }
@@ -62,11 +69,16 @@ int AdMob_GP::adaptiveWidth() {
 
 hs::AdSize AdMob_GP::toAdSize(BannerSize size) {
   switch (size) {
-    case BannerSize::Banner: return hs::AdSize::banner();
-    case BannerSize::SmartBanner: return hs::AdSize::smartBanner();
-    case BannerSize::MediumRectangle: return hs::AdSize::mediumRectangle();
-    case BannerSize::IABBanner: return hs::AdSize::iabBanner();
-    case BannerSize::Leaderboard: return hs::AdSize::leaderboard();
+    case BannerSize::Banner:
+      return hs::AdSize::banner();
+    case BannerSize::SmartBanner:
+      return hs::AdSize::smartBanner();
+    case BannerSize::MediumRectangle:
+      return hs::AdSize::mediumRectangle();
+    case BannerSize::IABBanner:
+      return hs::AdSize::iabBanner();
+    case BannerSize::Leaderboard:
+      return hs::AdSize::leaderboard();
     case BannerSize::Adaptive: {
       glm::vec2 screen = hs::Application::screenSize();
       auto orientation = screen.x >= screen.y ? hs::ScreenOrientation::Landscape : hs::ScreenOrientation::Portrait;

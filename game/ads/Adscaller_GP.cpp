@@ -1,8 +1,7 @@
 #include "game/ads/Adscaller_GP.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <memory>
 #include <typeinfo>
@@ -64,10 +63,16 @@ void Adscaller_GP::InternetResponce(bool resp, const hs::Ping&) {
 
 void Adscaller_GP::AdsCall() {
   switch (adLocation) {
-    case AdLocation::MainMenu: ShowMainMenuAd(); break;
+    case AdLocation::MainMenu:
+      ShowMainMenuAd();
+      break;
     case AdLocation::Selection:
-    case AdLocation::GameEnd: ShowSelectionAd(); break;
-    case AdLocation::Pause: ShowPauseAd(); break;
+    case AdLocation::GameEnd:
+      ShowSelectionAd();
+      break;
+    case AdLocation::Pause:
+      ShowPauseAd();
+      break;
   }
 }
 

@@ -31,7 +31,8 @@ const std::map<int, std::function<void()>>& handlers() {
       {5, [] { on(V::instance, &V::AddCashOnRewardedVideo); }},
       {6, [] { on(StoreScript::instance, &StoreScript::WatchStatus); }},
       {7, [] { DatabaseManager::SetCash(1000); }},
-      {8, [] {
+      {8,
+       [] {
          DatabaseManager::SetCash(1000);
          on(V::instance, &V::UpdateCashText);
        }},

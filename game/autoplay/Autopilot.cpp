@@ -13,10 +13,10 @@ using nlohmann::json;
 namespace {
 
 constexpr float kDefaultTimeout = 150.0f;
-constexpr float kStuckAfter = 4.0f;     // seconds without getting closer
-constexpr float kBackAwayFor = 1.6f;    // seconds of reversing out of it
+constexpr float kStuckAfter = 4.0f;   // seconds without getting closer
+constexpr float kBackAwayFor = 1.6f;  // seconds of reversing out of it
 constexpr int kMostRecoveries = 8;
-constexpr float kReactionLead = 0.1f;   // a joint is let go this early, as the hand is slow
+constexpr float kReactionLead = 0.1f;  // a joint is let go this early, as the hand is slow
 
 }  // namespace
 
@@ -139,7 +139,7 @@ Autopilot::Outcome Autopilot::drive(const json& step, float dt) {
   float off = std::abs(AutoplayDriving::headingError(v->transform(), *target, step.value("reverse", false)));
   bool through = !last || !stop;
   bool passed = through && (glm::dot(glm::vec2(at.x - target->x, at.z - target->z), glm::vec2(leg.x, leg.z)) > 0.0f ||
-                          (!v->tracked && off > 1.0f && distance < 8.0f));
+                            (!v->tracked && off > 1.0f && distance < 8.0f));
   if (distance <= (last ? radius : radius * 1.5f) || passed) {
     legFrom_ = *target;
     ++waypoint_;
@@ -155,7 +155,8 @@ Autopilot::Outcome Autopilot::drive(const json& step, float dt) {
     // Back away turning from the target first, then the other way: one of
     // them takes the machine round what it ran into.
     bool reverse = step.value("reverse", false);
-    float away = AutoplayDriving::steerFor(AutoplayDriving::headingError(v->transform(), *target, reverse), reverse, v->tracked);
+    float away =
+        AutoplayDriving::steerFor(AutoplayDriving::headingError(v->transform(), *target, reverse), reverse, v->tracked);
     float side = away >= 0.0f ? 1.0f : -1.0f;
     recoverSteer_ = (recoveries_ % 2 == 1 ? -side : side);
     recoverSpeed_ = reverse ? 6.0f : -6.0f;

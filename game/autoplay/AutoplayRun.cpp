@@ -152,7 +152,10 @@ void AutoplayRun::finish(bool completed, const std::string& why) {
 json AutoplayRun::playHeadless(const AutoplayOptions& options, const Report& report) {
   AutoplayRun run(options, report);
   if (!run.begin())
-    return {{"autoplay", "failed"}, {"mode", options.mode}, {"level", options.level}, {"seed", options.seed},
+    return {{"autoplay", "failed"},
+            {"mode", options.mode},
+            {"level", options.level},
+            {"seed", options.seed},
             {"reason", run.error()}};
   float dt = 1.0f / static_cast<float>(run.noise().frameRate);
   // The level's own clock ends every run; this only guards against a clock that never starts.

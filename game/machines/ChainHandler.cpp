@@ -20,4 +20,4 @@ const bool registered = hs::describe<C>("ChainHandler")
                             .field("meshrenderer", &C::meshrenderer)
                             .field("cantroller", &C::cantroller)
                             .done();
-}
+}  // namespace

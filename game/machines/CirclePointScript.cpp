@@ -27,4 +27,4 @@ const bool registered = hs::describe<C>("CirclePointScript")
                             .field("_layer", &C::_layer)
                             .field("circlesize", &C::circlesize)
                             .done();
-}
+}  // namespace

@@ -10,8 +10,8 @@ public:
 
   hs::Ref<hs::GameObject> circleObj;
   hs::Ref<hs::GameObject> startpointTrans;
-  int _layer = ~0;           // layer mask of the surfaces the marker lands on
-  float circlesize = 1.0f;   // the marker's size before the fixed 0.8 is added
+  int _layer = ~0;          // layer mask of the surfaces the marker lands on
+  float circlesize = 1.0f;  // the marker's size before the fixed 0.8 is added
 
   void start() override;
   void update() override;

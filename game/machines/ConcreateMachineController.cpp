@@ -42,4 +42,4 @@ const bool registered = hs::describe<C>("ConcreateMachineController")
                             .field("fillingsand", &C::fillingsand)
                             .op("FillingSand", &C::FillingSand)
                             .done();
-}
+}  // namespace

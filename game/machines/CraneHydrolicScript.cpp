@@ -41,4 +41,4 @@ const bool registered = hs::describe<C>("CraneHydrolicScript")
                             .field("H2Val", &C::H2Val)
                             .field("H3Val", &C::H3Val)
                             .done();
-}
+}  // namespace

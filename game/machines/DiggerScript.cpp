@@ -64,4 +64,4 @@ const bool registered = hs::describe<C>("DiggerScript")
                             .field("bmin", &C::bmin)
                             .field("bmax", &C::bmax)
                             .done();
-}
+}  // namespace

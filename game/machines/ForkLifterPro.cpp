@@ -51,4 +51,4 @@ const bool registered = hs::describe<C>("ForkLifterPro")
                             .field("min", &C::min)
                             .field("max", &C::max)
                             .done();
-}
+}  // namespace

@@ -41,4 +41,4 @@ const bool registered = hs::describe<C>("PendulamCrane")
                             .field("Arm1", &C::Arm1)
                             .field("Arm2", &C::Arm2)
                             .done();
-}
+}  // namespace

@@ -92,4 +92,4 @@ const bool registered = hs::describe<C>("ProCraneFinal")
                             .field("Childstransforms", &C::Childstransforms)
                             .field("IsOnce", &C::IsOnce)
                             .done();
-}
+}  // namespace

@@ -61,4 +61,4 @@ const bool registered = hs::describe<C>("ProCraneScript")
                             .field("filler", &C::filler)
                             .field("ispark", &C::ispark)
                             .done();
-}
+}  // namespace

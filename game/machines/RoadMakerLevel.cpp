@@ -10,8 +10,6 @@ void RoadMakerLevel::onDestroy() {
 
 namespace {
 using C = RoadMakerLevel;
-const bool registered = hs::describe<C>("RoadMakerLevel")
-                            .field("TruckLevel", &C::TruckLevel)
-                            .field("RoadLevel", &C::RoadLevel)
-                            .done();
-}
+const bool registered =
+    hs::describe<C>("RoadMakerLevel").field("TruckLevel", &C::TruckLevel).field("RoadLevel", &C::RoadLevel).done();
+}  // namespace

@@ -36,4 +36,4 @@ const bool registered = hs::describe<C>("RoadRollerScript")
                             .field("SandsObject", &C::SandsObject)
                             .op("FillingSand", &C::FillingSand)
                             .done();
-}
+}  // namespace

@@ -36,4 +36,4 @@ const bool registered = hs::describe<C>("SandFillerScript")
                             .field("isCharacter", &C::isCharacter)
                             .op("FillingSand", &C::FillingSand)
                             .done();
-}
+}  // namespace

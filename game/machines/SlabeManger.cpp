@@ -48,4 +48,4 @@ const bool registered = hs::describe<C>("SlabeManger")
                             .op("FillingSand", &C::FillingSand)
                             .op("offIt", &C::offIt)
                             .done();
-}
+}  // namespace

@@ -94,4 +94,4 @@ const bool registered = hs::describe<S>("SliderHandler")
                             .op("Slider13Value", &S::Slider13Value)
                             .op("StopCraneSound", &S::StopCraneSound)
                             .done();
-}
+}  // namespace

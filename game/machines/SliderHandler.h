@@ -9,9 +9,9 @@
 // the direction).
 class SliderHandler : public hs::Component {
 public:
-  static inline float Slider1Val = 0, Slider2Val = 0, Slider3Val = 0, Slider4Val = 0, Slider5Val = 0,
-                      Slider6Val = 0, Slider7Val = 0, Slider8Val = 0, Slider9Val = 0, Slider10Val = 0,
-                      Slider11Val = 0, Slider12Val = 0, Slider13Val = 0;
+  static inline float Slider1Val = 0, Slider2Val = 0, Slider3Val = 0, Slider4Val = 0, Slider5Val = 0, Slider6Val = 0,
+                      Slider7Val = 0, Slider8Val = 0, Slider9Val = 0, Slider10Val = 0, Slider11Val = 0, Slider12Val = 0,
+                      Slider13Val = 0;
 
   hs::Ref<hs::Slider> slider1, slider2, slider3, slider4, slider5, slider6, slider7, slider8, slider9, slider10,
       slider11, slider12, slider13;

@@ -50,4 +50,4 @@ const bool registered = hs::describe<C>("TowerCrane")
                             .field("H2Val", &C::H2Val)
                             .field("H3Val", &C::H3Val)
                             .done();
-}
+}  // namespace

@@ -26,8 +26,6 @@ void TransporterTuckScript::onTriggerExit(hs::Collider& other) { ParkHold::leave
 
 namespace {
 using C = TransporterTuckScript;
-const bool registered = hs::describe<C>("TransporterTuckScript")
-                            .field("filler", &C::filler)
-                            .field("ispark", &C::ispark)
-                            .done();
-}
+const bool registered =
+    hs::describe<C>("TransporterTuckScript").field("filler", &C::filler).field("ispark", &C::ispark).done();
+}  // namespace

@@ -82,4 +82,4 @@ const bool registered = hs::describe<C>("TuckScript")
                             .field("max", &C::max)
                             .op("ActiveNext", &C::ActiveNext)
                             .done();
-}
+}  // namespace

@@ -69,8 +69,12 @@ void ChoicemodeSelection::unlockModeOnVideo(const std::string& modeKey, const st
   CheckVideoLevelStatus();
 }
 
-void ChoicemodeSelection::UnlockSecondModeOnVideo() { unlockModeOnVideo(PrefKeys::SecondModeUnlocked, PrefKeys::openLevels("SecondMode")); }
-void ChoicemodeSelection::UnlockThirdmodeOnVideo() { unlockModeOnVideo(PrefKeys::ThirdModeUnlocked, PrefKeys::openLevels("ThirdMode")); }
+void ChoicemodeSelection::UnlockSecondModeOnVideo() {
+  unlockModeOnVideo(PrefKeys::SecondModeUnlocked, PrefKeys::openLevels("SecondMode"));
+}
+void ChoicemodeSelection::UnlockThirdmodeOnVideo() {
+  unlockModeOnVideo(PrefKeys::ThirdModeUnlocked, PrefKeys::openLevels("ThirdMode"));
+}
 
 void ChoicemodeSelection::BackClicked() {
   hs::setActive(loadingonBack, true);

@@ -86,8 +86,7 @@ void kindParts(Parts& p, int kind) {
       p.push_back({"TrailerWheel", "cylinder", {1.0f, 2.6f, 1.0f}, {0, 0.5f, -5.6f}, kAxle, Role::Dark});
       if (kind == P::NewTransPortTruck)
         p.push_back({"UpperDeck", "box", {2.6f, 0.2f, 6.0f}, {0, 2.9f, -3.4f}, kFlat, Role::Body});
-      else
-        p.push_back({"Rig", "cylinder", {1.4f, 3.0f, 1.4f}, {0, 2.2f, -3.4f}, {90, 0, 0}, Role::Trim});
+      else p.push_back({"Rig", "cylinder", {1.4f, 3.0f, 1.4f}, {0, 2.2f, -3.4f}, {90, 0, 0}, Role::Trim});
       break;
     case P::RoadRoller:
       p.push_back({"Drum", "cylinder", {1.6f, 2.6f, 1.6f}, {0, 0.8f, 2.4f}, kAxle, Role::Steel});
@@ -103,8 +102,7 @@ void kindParts(Parts& p, int kind) {
       p.push_back({"Cable", "box", {0.05f, 2.0f, 0.05f}, {0, 4.3f, 3.2f}, kFlat, Role::Dark});
       if (kind == P::Pourcrane)
         p.push_back({"Bucket", "cone", {1.0f, 1.1f, 1.0f}, {0, 2.9f, 3.2f}, {180, 0, 0}, Role::Steel});
-      else
-        p.push_back({"Hook", "box", {0.4f, 0.5f, 0.25f}, {0, 3.1f, 3.2f}, kFlat, Role::Steel});
+      else p.push_back({"Hook", "box", {0.4f, 0.5f, 0.25f}, {0, 3.1f, 3.2f}, kFlat, Role::Steel});
       break;
     case P::RoadConcreteMachine:
       p.push_back({"Hopper", "box", {3.0f, 1.0f, 1.4f}, {0, 1.6f, 2.8f}, {10, 0, 0}, Role::Body});

@@ -54,7 +54,8 @@ void KeyBindingsPanel::build() {
     listen.arg = a.name;
     listen.hasArg = true;
     key->addComponent<hs::Button>()->onClick.push_back(listen);
-    hs::Text* text = hs::UiBuild::label(hs::UiBuild::child(key, "Label", {0.5f, 0.5f}, {0, 0}, {190, 34}), "", 20, true);
+    hs::Text* text =
+        hs::UiBuild::label(hs::UiBuild::child(key, "Label", {0.5f, 0.5f}, {0, 0}, {190, 34}), "", 20, true);
     keyTexts_.emplace_back(a.name, text);
   }
   update();

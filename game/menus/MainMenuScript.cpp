@@ -157,8 +157,7 @@ void MainMenuScript::OnClaimPrizeDailyReward(int day) {
   coinsForDoubleReward = 0;
   offerDoubleReward();
   SettingsStore::setInt(PrefKeys::AllLevels, 1);
-  for (int n = 0; n < ProController::vehicleTypeCount; ++n)
-    SettingsStore::setInt(PrefKeys::vehicleStatus(n), 1);
+  for (int n = 0; n < ProController::vehicleTypeCount; ++n) SettingsStore::setInt(PrefKeys::vehicleStatus(n), 1);
   SettingsStore::setInt(PrefKeys::AllVehicles, 1);
 }
 

@@ -9,7 +9,8 @@
 // the tower crane, which only the garage's list has.
 static_assert(static_cast<int>(VehicleType1::Truck) == ProController::Truck);
 static_assert(static_cast<int>(VehicleType1::cutter) == ProController::cutter);
-static_assert(vehicleType1Count == ProController::towercrane && ProController::towercrane + 1 == ProController::vehicleTypeCount);
+static_assert(vehicleType1Count == ProController::towercrane &&
+              ProController::towercrane + 1 == ProController::vehicleTypeCount);
 
 hs::Json hs::FieldCodec<VehicleType1>::toJson(const VehicleType1& v) {
   int n = static_cast<int>(v);

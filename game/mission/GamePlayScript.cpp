@@ -160,8 +160,7 @@ void GamePlayScript::ShowGameComplete() {
 // J key at the briefing) has no time to show.
 void GamePlayScript::recordBestTime() {
   if (!GameStart) return;
-  BestTimes::record(RunState::choiceModeName, DatabaseManager::GetLevelNo(),
-                    static_cast<int>(totalTime - currentTime));
+  BestTimes::record(RunState::choiceModeName, DatabaseManager::GetLevelNo(), static_cast<int>(totalTime - currentTime));
 }
 
 void GamePlayScript::payReward() {
@@ -232,4 +231,3 @@ void GamePlayScript::startCounter(int total) {
   TotalCount = total;
   showCounter("/ " + std::to_string(total));
 }
-

@@ -43,7 +43,7 @@ public:
 
   TextRef TimeText, levelText, CashText, CompleteTimeText, TotalCoinsText, objText;
   TextRef objectsCounter, TotalobjectsCounterText;
-  TextRef StepText;     // the current step of the level's work, one line (MissionSteps)
+  TextRef StepText;        // the current step of the level's work, one line (MissionSteps)
   ObjectRef TargetMarker;  // the beacon on the next target
   ObjectRef Controls, TruckControls, CraneControls, LifterControls, DiggerControls, CarControls;
   ObjectRef PendulamCrane, HukSlider;

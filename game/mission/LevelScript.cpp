@@ -3,7 +3,9 @@
 #include "engine/core/Describe.h"
 #include "game/mission/ObjectivePanelScript.h"
 
-void LevelScript::onEnable() { objectiveShown_ = ObjectivePanelScript::OnObjectiveActive.connect([this] { ActiveObject(); }); }
+void LevelScript::onEnable() {
+  objectiveShown_ = ObjectivePanelScript::OnObjectiveActive.connect([this] { ActiveObject(); });
+}
 
 void LevelScript::onDisable() { objectiveShown_.reset(); }
 

@@ -18,8 +18,7 @@ void LevelsHandlerScript::awake() {
   const auto* list = listForMode();
   if (!list) return;
   if (currentLevel < 1 || currentLevel > static_cast<int>(list->size())) {
-    hs::Log::error("No level template for level " + std::to_string(currentLevel) + " of " +
-                   RunState::choiceModeName);
+    hs::Log::error("No level template for level " + std::to_string(currentLevel) + " of " + RunState::choiceModeName);
     return;
   }
   _Level = (*list)[currentLevel - 1].instantiate();
@@ -35,4 +34,4 @@ const bool registered = hs::describe<L>("LevelsHandlerScript")
                             .field("currentLevel", &L::currentLevel)
                             .staticValue("_Level", &L::_Level)
                             .done();
-}
+}  // namespace

@@ -7,8 +7,7 @@
 
 void MissionPauseKey::update() {
   if (hs::Button* button = gameObject()->getComponent<hs::Button>())
-    button->keyEnabled =
-        GamePlayScript::GameStart && !GamePlayScript::GameComplete && hs::Time::timeScale() != 0.0f;
+    button->keyEnabled = GamePlayScript::GameStart && !GamePlayScript::GameComplete && hs::Time::timeScale() != 0.0f;
 }
 
 namespace {

@@ -88,4 +88,4 @@ const bool registered = hs::describe<O>("ObjectivePanelScript")
                             .op("ShowObjectiveText", &O::ShowObjectiveText)
                             .op("ShowObjectiveTextSecond", &O::ShowObjectiveTextSecond)
                             .done();
-}
+}  // namespace

@@ -35,6 +35,6 @@ public:
 
 private:
   void showAtOnce(const std::string* text, const std::string& what);
-  int typewriter_ = 0;    // counts typewriters started; the latest one types
-  std::string untyped_;   // what the latest typewriter has still to type
+  int typewriter_ = 0;   // counts typewriters started; the latest one types
+  std::string untyped_;  // what the latest typewriter has still to type
 };

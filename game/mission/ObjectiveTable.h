@@ -25,6 +25,8 @@ template <>
 struct hs::FieldCodec<ObjectiveTable> {
   static std::string typeName() { return "ObjectiveTable"; }
   static Json toJson(const ObjectiveTable& t) { return t.asset; }
-  static void fromJson(ObjectiveTable& t, const Json& j, RefResolver*) { t = ObjectiveTable::load(j.get<std::string>()); }
+  static void fromJson(ObjectiveTable& t, const Json& j, RefResolver*) {
+    t = ObjectiveTable::load(j.get<std::string>());
+  }
   static void copy(const ObjectiveTable& s, ObjectiveTable& d, const CloneMap&) { d = s; }
 };

@@ -1,10 +1,9 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
 
 namespace hs {
 class GameObject;

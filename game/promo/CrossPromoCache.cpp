@@ -29,9 +29,7 @@ std::string CrossPromoCache::settingsFilePath() const {
   return hs::Application::dataFolder() + "/" + variant_.descriptorFile;
 }
 
-std::string CrossPromoCache::iconFile(int index) const {
-  return variant_.iconPrefix + std::to_string(index) + ".png";
-}
+std::string CrossPromoCache::iconFile(int index) const { return variant_.iconPrefix + std::to_string(index) + ".png"; }
 
 bool CrossPromoCache::configFileExists() const { return hs::DataFolder::exists(variant_.descriptorFile); }
 bool CrossPromoCache::iconExists(int index) const { return hs::DataFolder::exists(iconFile(index)); }

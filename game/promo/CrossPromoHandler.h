@@ -26,7 +26,7 @@ public:
   std::string configFileUrl;  // configuration "promo.<Class>.configFileUrl" when set
   hs::Ref<hs::Image> PromoImage;
   hs::Ref<hs::Button> PlayBtn;
-  hs::Ref<hs::GameObject> closeButton;  // in data files under Names.closeField
+  hs::Ref<hs::GameObject> closeButton;         // in data files under Names.closeField
   static inline bool _updatesChecked = false;  // false at the start of a run; one for the class
 
   CrossPromoHandler() : slot_(*this, variant(), {&logOn, &configFileUrl, &PromoImage, &PlayBtn, &closeButton}) {}

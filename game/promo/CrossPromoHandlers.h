@@ -10,8 +10,8 @@ inline constexpr CrossPromoNames gameLink2Names{"GameLink2Handler", "GameLink2_N
 inline constexpr CrossPromoNames gameLink3Names{"GameLink3Handler", "GameLink3_NativeAds.json", "Gamelink3NativeAds_",
                                                 "NativeAds:", "closeButton"};
 // A small icon slot for the maker's other apps.
-inline constexpr CrossPromoNames iconLinkNames{"IconLinkHandler", "icon_Ads.json", "IconAds_", "NativeAds:",
-                                               "closeButton"};
+inline constexpr CrossPromoNames iconLinkNames{"IconLinkHandler", "icon_Ads.json", "IconAds_",
+                                               "NativeAds:", "closeButton"};
 
 using SelfCrossPromotionHandler = CrossPromoHandler<selfCrossPromotionNames>;
 using GameLink2Handler = CrossPromoHandler<gameLink2Names>;

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "engine/platform/Assets.h"
 #include "engine/net/UrlResolve.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SpriteRegistry.h"

@@ -10,7 +10,8 @@
 
 namespace {
 using C = CageWallScript;
-const bool registered = hs::describe<C>("CageWallScript").field("barcount", &C::barcount).field("bars", &C::bars).done();
+const bool registered =
+    hs::describe<C>("CageWallScript").field("barcount", &C::barcount).field("bars", &C::bars).done();
 }  // namespace
 
 void CageWallScript::awake() { barcount = 0; }

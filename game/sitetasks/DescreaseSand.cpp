@@ -33,7 +33,8 @@ hs::Routine DescreaseSand::MoveUp() {
   }
   while (child1 && child1->transform().localPosition.y > childPositionVal) {
     child1->transform().localPosition.y -= hs::Time::deltaTime();
-    if (child2 && child2->transform().localPosition.y < -0.06f) child2->transform().localPosition.y += hs::Time::deltaTime();
+    if (child2 && child2->transform().localPosition.y < -0.06f)
+      child2->transform().localPosition.y += hs::Time::deltaTime();
     co_await wt;
   }
 }

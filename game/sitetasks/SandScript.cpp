@@ -48,8 +48,7 @@ void SandScript::awake() {
 void SandScript::onTriggerEnter(hs::Collider& other) {
   if (site::tagged(other, "sand") && sandpick) pick();
   if (site::tagged(other, "truckbody") && !halfFill) firstDump();
-  else if (site::tagged(other, "truckbody") && halfFill && !completeFill && rendere && rendere->enabled())
-    secondDump();
+  else if (site::tagged(other, "truckbody") && halfFill && !completeFill && rendere && rendere->enabled()) secondDump();
 }
 
 void SandScript::playSand() {

@@ -10,11 +10,8 @@
 
 namespace {
 using E = SiteEdge;
-const bool registered = hs::describe<E>("SiteEdge")
-                            .field("width", &E::width)
-                            .field("depth", &E::depth)
-                            .field("look", &E::look)
-                            .done();
+const bool registered =
+    hs::describe<E>("SiteEdge").field("width", &E::width).field("depth", &E::depth).field("look", &E::look).done();
 
 // Every mesh and box collider of the side spans its length (its local x).
 void stretch(hs::GameObject& o, float length) {

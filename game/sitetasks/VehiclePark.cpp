@@ -76,8 +76,7 @@ void VehiclePark::parkSecond(hs::Collider& car) {
 }
 
 void VehiclePark::onTriggerExit(hs::Collider& other) {
-  if (site::tagged(other, "car1") || site::tagged(other, "car2"))
-    site::setFill(filler, site::fillOf(filler) - 0.1f);
+  if (site::tagged(other, "car1") || site::tagged(other, "car2")) site::setFill(filler, site::fillOf(filler) - 0.1f);
 }
 
 void VehiclePark::Fun(hs::GameObject* obj) {

@@ -14,6 +14,8 @@ void DatabaseManager::SetCash(int newCash) { SettingsStore::setInt(cashPref, add
 
 void DatabaseManager::DeductCash(int newCash) { SettingsStore::setInt(cashPref, addWrapping(GetCash(), -newCash)); }
 
-void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) { SettingsStore::setInt(mode + _levelPref, _levelNo); }
+void DatabaseManager::SetLevelNo(int _levelNo, const std::string& mode) {
+  SettingsStore::setInt(mode + _levelPref, _levelNo);
+}
 
 int DatabaseManager::GetLevelNo() { return SettingsStore::getInt(RunState::choiceModeName + _levelPref, 0); }

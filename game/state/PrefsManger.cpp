@@ -24,9 +24,10 @@ void PrefsManger::SetTransportTruckProStatus(int v) { SettingsStore::setInt(Pref
 
 void PrefsManger::SetVehicleStatus(int currentVehicle, int value) {
   static constexpr std::array<void (*)(int), 13> setters = {
-      SetCraneProStatus,     SetBlowerTrucckStatus,       SetDumpTruckGandaProStatus, SetRollerProStatus,
-      SetConcreateMachineProStatus, SetSandThrowerProStatus, SetNoseCraneProStatus,      SetCutterProStatus,
-      SetPourCraneProStatus, SetBladeBlowerProStatus,     SetHukCraneProStatus,       SetForkLifterProStatus,
+      SetCraneProStatus,         SetBlowerTrucckStatus,        SetDumpTruckGandaProStatus,
+      SetRollerProStatus,        SetConcreateMachineProStatus, SetSandThrowerProStatus,
+      SetNoseCraneProStatus,     SetCutterProStatus,           SetPourCraneProStatus,
+      SetBladeBlowerProStatus,   SetHukCraneProStatus,         SetForkLifterProStatus,
       SetTransportTruckProStatus};
   if (currentVehicle >= 0 && currentVehicle < static_cast<int>(setters.size())) setters[currentVehicle](value);
 }

@@ -19,11 +19,13 @@ json named(const json& list, const std::string& name) {
 
 TEST(ConsoleDescribe, AnswersTheFieldsOperationsAndStaticsOfAClass) {
   std::string dir = hs::test::freshDataFolder("describe");
-  auto a = hs::test::runGameScript("describe ObjectsManager\ndescribe SelfCrossPromotionHandler\ndescribe Nope\ndescribe\n", dir);
+  auto a = hs::test::runGameScript(
+      "describe ObjectsManager\ndescribe SelfCrossPromotionHandler\ndescribe Nope\ndescribe\n", dir);
   ASSERT_EQ(a.size(), 4u);
 
   EXPECT_EQ(a[0]["class"], "ObjectsManager");
-  EXPECT_EQ(named(a[0]["fields"], "TotalObjectsCount"), json({{"name", "TotalObjectsCount"}, {"type", "int"}, {"default", 0}}));
+  EXPECT_EQ(named(a[0]["fields"], "TotalObjectsCount"),
+            json({{"name", "TotalObjectsCount"}, {"type", "int"}, {"default", 0}}));
   EXPECT_EQ(named(a[0]["fields"], "Objects")["type"], "list<ref<GameObject>>");
   EXPECT_EQ(named(a[0]["fields"], "objText")["type"], "ref<Text>");
   EXPECT_EQ(named(a[0]["fields"], "isShowText")["default"], false);

@@ -5,7 +5,8 @@
 namespace {
 
 TEST(ConsoleDriving, DriveWorkTheArmAndCompleteFromTheConsole) {
-  auto a = hs::test::runGameScript(hs::test::readScript("drive_work_complete.txt"), hs::test::freshDataFolder("driving"));
+  auto a =
+      hs::test::runGameScript(hs::test::readScript("drive_work_complete.txt"), hs::test::freshDataFolder("driving"));
   ASSERT_EQ(a.size(), 18u);
   for (const auto& j : a) ASSERT_FALSE(j.contains("error")) << j.dump();
   const auto& parked = a[5];

@@ -14,10 +14,12 @@ using nlohmann::json;
 
 TEST(ConsoleInput, EveryLineWhateverItsBytesGetsOneJsonAnswer) {
   const std::vector<std::string> lines = {
-      "\xff\xfe",           // not UTF-8 at all
-      "get /Can\xc3(vas",   // a broken sequence inside a word
-      "bogus \xe2\x82",     // cut short at the end
-      "\v",  "\f",  "\v\f \v",
+      "\xff\xfe",          // not UTF-8 at all
+      "get /Can\xc3(vas",  // a broken sequence inside a word
+      "bogus \xe2\x82",    // cut short at the end
+      "\v",
+      "\f",
+      "\v\f \v",
       "setpref string Name \xff\xff",
       "pref Name",
   };
@@ -32,11 +34,16 @@ TEST(ConsoleInput, EveryLineWhateverItsBytesGetsOneJsonAnswer) {
 
 TEST(ConsoleInput, BadLaunchArgumentsAreAUsageError) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--screenshot", "/tmp/never.png", "--after", "1e999"}, {"--screenshot", "/tmp/never.png", "--after", "nan"},
-      {"--screenshot", "/tmp/never.png", "--after", "-1"},    {"--screenshot", "/tmp/never.png", "--after", "5s"},
-      {"--screenshot", "/tmp/never.png", "--after", ""},      {"--screenshot", "/tmp/never.png", "--after", "3601"},
-      {"--autoplay", "FirstMode", "99999999999"},              {"--autoplay", "FirstMode", "one"},
-      {"--seed", "-1"},                                        {"--seed", "1e99"},
+      {"--screenshot", "/tmp/never.png", "--after", "1e999"},
+      {"--screenshot", "/tmp/never.png", "--after", "nan"},
+      {"--screenshot", "/tmp/never.png", "--after", "-1"},
+      {"--screenshot", "/tmp/never.png", "--after", "5s"},
+      {"--screenshot", "/tmp/never.png", "--after", ""},
+      {"--screenshot", "/tmp/never.png", "--after", "3601"},
+      {"--autoplay", "FirstMode", "99999999999"},
+      {"--autoplay", "FirstMode", "one"},
+      {"--seed", "-1"},
+      {"--seed", "1e99"},
   };
   for (const auto& args : bad) {
     int exitCode = -1;
@@ -65,7 +72,8 @@ class ConsoleInputFixture : public EngineFixture {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    loadJson("Desk", {{"objects", json::array({{{"name", "Meter"}, {"components", json::array({{{"type", "Meter"}}})}}})}});
+    loadJson("Desk",
+             {{"objects", json::array({{{"name", "Meter"}, {"components", json::array({{{"type", "Meter"}}})}}})}});
     meter_ = at("/Meter")->getComponent<Meter>();
   }
   json run(const std::string& line) { return json::parse(console_.execute(line)); }
@@ -77,13 +85,27 @@ TEST_F(ConsoleInputFixture, ValuesOutsideTheirTypeAreErrorsAndChangeNothing) {
   std::string deep = "set Meter.count ";
   deep.append(100, '[').append(100, ']');
   const std::string refused[] = {
-      "set Meter.count -2147483649", "set Meter.count 2147483648",  "set Meter.count 99999999999999999999",
-      "set Meter.count 2.5",         "set Meter.count nan",         "set Meter.level 1e39",
-      "set Meter.level 1e999",       "set Meter.small 256",         "set Meter.small -1",
-      "call Meter.Show nan",         "call Meter.Show 3000000000",  "call Meter.Show -1e300",
-      "setpref int Cash 2147483648", "setpref int Cash 12abc",      "setpref float sound inf",
-      "setpref float sound 1e39",    "step 3601",                   "step 1e999",
-      "step nan",                    "frames 216001",               "frames 2.5",
+      "set Meter.count -2147483649",
+      "set Meter.count 2147483648",
+      "set Meter.count 99999999999999999999",
+      "set Meter.count 2.5",
+      "set Meter.count nan",
+      "set Meter.level 1e39",
+      "set Meter.level 1e999",
+      "set Meter.small 256",
+      "set Meter.small -1",
+      "call Meter.Show nan",
+      "call Meter.Show 3000000000",
+      "call Meter.Show -1e300",
+      "setpref int Cash 2147483648",
+      "setpref int Cash 12abc",
+      "setpref float sound inf",
+      "setpref float sound 1e39",
+      "step 3601",
+      "step 1e999",
+      "step nan",
+      "frames 216001",
+      "frames 2.5",
       deep,
   };
   for (const std::string& line : refused) EXPECT_TRUE(run(line).contains("error")) << line;

@@ -16,8 +16,8 @@ TEST_P(DeadEndScriptsTest, EndsInAFairPlayableState) {
 INSTANTIATE_TEST_SUITE_P(Flow, DeadEndScriptsTest,
                          ::testing::Values("flow_mode_panel.txt", "flow_timeup_fail.txt", "flow_skip_last_level.txt",
                                            "flow_daily_double.txt", "flow_rewarded_failed_show.txt",
-                                           "flow_ads_hold_time.txt", "flow_escape_keys.txt",
-                                           "flow_loading_tips.txt", "flow_focus_during_loading.txt"),
+                                           "flow_ads_hold_time.txt", "flow_escape_keys.txt", "flow_loading_tips.txt",
+                                           "flow_focus_during_loading.txt"),
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(5, name.find('.') - 5);

@@ -30,7 +30,9 @@ protected:
     MissionFixture::TearDown();
   }
   glm::vec4 colourOf(const std::string& path) { return at(path)->getComponent<hs::Image>()->color; }
-  static glm::ivec3 px(const hs::Picture& p, glm::vec2 at) { return p.at(static_cast<int>(at.x), static_cast<int>(at.y)); }
+  static glm::ivec3 px(const hs::Picture& p, glm::vec2 at) {
+    return p.at(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
   // Most of the samples along a row look like `test` says.
   // Nine points of a row, left of the minimap (the heads-up display's right column).
   static bool mostly(const hs::Picture& p, int y, bool (*test)(glm::ivec3)) {
@@ -56,7 +58,8 @@ TEST_F(GamePlayRenderTest, TheBriefingDialogIsDrawnWhereItsWidgetsAre) {
   EXPECT_TRUE(near(px(p, {title.x + 8, title.center().y}), colourOf("/Canvas/ObjectiveDialog/Panel/TitleBar"), 10));
   // The panel itself: one even colour just inside each edge, something else just outside.
   hs::Rect panel = stage.rectOf("/Canvas/ObjectiveDialog/Panel");
-  glm::ivec3 left = px(p, {panel.x + 6, panel.center().y}), right = px(p, {panel.x + panel.width - 7, panel.center().y});
+  glm::ivec3 left = px(p, {panel.x + 6, panel.center().y}),
+             right = px(p, {panel.x + panel.width - 7, panel.center().y});
   glm::ivec3 bottom = px(p, {panel.center().x - 200, panel.y + panel.height - 7});
   EXPECT_LE(glm::length(glm::vec3(left - right)), 6.0f);
   EXPECT_LE(glm::length(glm::vec3(left - bottom)), 6.0f);

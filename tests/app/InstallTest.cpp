@@ -46,8 +46,9 @@ protected:
   void SetUp() override {
     root_ = hs::test::freshDataFolder("install");
     prefix_ = fs::path(root_) / "prefix";
-    int rc = shell(std::string("'") + HS_CMAKE + "' --install '" + HS_BUILD_DIR + "' --prefix '" + prefix_.string() + "'",
-                   fs::path(root_) / "install.log");
+    int rc =
+        shell(std::string("'") + HS_CMAKE + "' --install '" + HS_BUILD_DIR + "' --prefix '" + prefix_.string() + "'",
+              fs::path(root_) / "install.log");
     ASSERT_EQ(rc, 0) << readFile(fs::path(root_) / "install.log");
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -120,9 +121,9 @@ TEST_F(InstallTest, TheDebianPackageCarriesTheInstalledLayoutAndItsLibraries) {
   ASSERT_FALSE(deb.empty());
   ASSERT_EQ(shell("dpkg-deb -c '" + deb.string() + "'", fs::path(root_) / "contents.txt"), 0);
   std::string contents = readFile(fs::path(root_) / "contents.txt");
-  for (const char* file : {"./usr/bin/heavysite", "./usr/share/heavysite/scenes/GamePlay.json",
-                           "./usr/share/applications/heavysite.desktop",
-                           "./usr/share/icons/hicolor/256x256/apps/heavysite.png"})
+  for (const char* file :
+       {"./usr/bin/heavysite", "./usr/share/heavysite/scenes/GamePlay.json",
+        "./usr/share/applications/heavysite.desktop", "./usr/share/icons/hicolor/256x256/apps/heavysite.png"})
     EXPECT_NE(contents.find(file), std::string::npos) << file;
   ASSERT_EQ(shell("dpkg-deb -f '" + deb.string() + "' Depends", fs::path(root_) / "depends.txt"), 0);
   EXPECT_NE(readFile(fs::path(root_) / "depends.txt").find("libsdl2"), std::string::npos);

@@ -59,12 +59,13 @@ TEST_P(OnScreen, EveryMachineAndToolShowsUncoveredInBothViews) {
   for (size_t i = 0; i < levels.size(); ++i) {
     ASSERT_FALSE(all[i].tool.empty()) << all[i].path << " declares no tool";
     std::string look = "onscreen " + all[i].path + "\nonscreen " + all[i].tool + "\n";
-    script += startLevel(levels[i]) + look + "key C\nstep 2.5\n" + look + "field " + all[i].path + " WorkView.workShowsBody\n";
+    script += startLevel(levels[i]) + look + "key C\nstep 2.5\n" + look + "field " + all[i].path +
+              " WorkView.workShowsBody\n";
   }
   auto [w, h] = GetParam();
-  std::vector<json> answers =
-      hs::test::runGameScript(script, hs::test::freshDataFolder("onscreen"),
-                              {"--set", "screen.width=" + std::to_string(w), "--set", "screen.height=" + std::to_string(h)});
+  std::vector<json> answers = hs::test::runGameScript(
+      script, hs::test::freshDataFolder("onscreen"),
+      {"--set", "screen.width=" + std::to_string(w), "--set", "screen.height=" + std::to_string(h)});
   std::vector<json> views, showsBody;
   for (const json& a : answers) {
     ASSERT_FALSE(a.contains("error")) << a.dump();
@@ -76,8 +77,8 @@ TEST_P(OnScreen, EveryMachineAndToolShowsUncoveredInBothViews) {
   for (size_t i = 0; i < views.size(); ++i) {
     const Level& l = levels[i / 4];
     bool work = i % 4 >= 2, body = i % 2 == 0;
-    std::string what = l.mode + " " + std::to_string(l.number) + (work ? " work view: " : " follow view: ") +
-                       views[i].dump();
+    std::string what =
+        l.mode + " " + std::to_string(l.number) + (work ? " work view: " : " follow view: ") + views[i].dump();
     // A tower crane's work view looks down at the hook from beside the jib, high above the crane's foot.
     if (!(work && body && showsBody[i / 4] == false)) {
       EXPECT_TRUE(views[i]["inView"].get<bool>()) << what;

@@ -1,16 +1,16 @@
 // The game binary's window runs: a scripted screenshot, the console command,
 // and the clear refusal when there is no display.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <stb_image.h>
-#include <glm/glm.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <glm/glm.hpp>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/engine/render/TestDisplay.h"
@@ -79,10 +79,11 @@ TEST(Screenshot, AScriptedRunSavesTheWindowAfterTheGivenTimeAndExits) {
   ASSERT_TRUE(hs::test::ensureDisplay(error)) << error;
   std::string dir = hs::test::freshDataFolder("shot");
   std::ofstream(dir + "/script.txt") << "setpref int FirstModeC_LevelChoice 1\nload GamePlay\nframes 1\n"
-                                        "screenshot " << dir << "/early.png\n";
-  GameRun r = runGame({"--data-dir", dir, "--script", dir + "/script.txt", "--screenshot", dir + "/late.png", "--after",
-                   "1"},
-                  environ, dir);
+                                        "screenshot "
+                                     << dir << "/early.png\n";
+  GameRun r =
+      runGame({"--data-dir", dir, "--script", dir + "/script.txt", "--screenshot", dir + "/late.png", "--after", "1"},
+              environ, dir);
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   EXPECT_NE(r.stdoutText.find("\"saved\""), std::string::npos) << "the console command answered: " << r.stdoutText;
   Png early = readPng(dir + "/early.png"), late = readPng(dir + "/late.png");
@@ -113,7 +114,8 @@ TEST(Screenshot, WithoutADisplayTheWindowedGameExplainsAndFails) {
   std::vector<std::string> kept;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
-    if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0) continue;
+    if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0)
+      continue;
     kept.push_back(v);
   }
   std::vector<char*> env;

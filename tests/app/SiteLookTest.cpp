@@ -17,12 +17,16 @@ class SiteLookTest : public hs::test::RenderFixture {
 protected:
   // A 120 m dirt ground under a camera `height` up at z = -10, pitched down `pitch` degrees.
   void site(float height, float pitch, json extra = json::array()) {
-    json objects = {
-        {{"name", "Cam"}, {"position", {0, height, -10}}, {"rotation", {pitch, 0, 0}},
-         {"components", {{{"type", "Camera"}, {"fieldOfView", 60}}}}},
-        {{"name", "Ground"}, {"position", {0, -0.5, 0}},
-         {"mesh", {{"shape", "box"}, {"size", {120, 1, 120}}, {"material", {{"color", {0.55, 0.5, 0.42, 1}},
-                                                                            {"texture", "dirt"}}}}}}};
+    json objects = {{{"name", "Cam"},
+                     {"position", {0, height, -10}},
+                     {"rotation", {pitch, 0, 0}},
+                     {"components", {{{"type", "Camera"}, {"fieldOfView", 60}}}}},
+                    {{"name", "Ground"},
+                     {"position", {0, -0.5, 0}},
+                     {"mesh",
+                      {{"shape", "box"},
+                       {"size", {120, 1, 120}},
+                       {"material", {{"color", {0.55, 0.5, 0.42, 1}}, {"texture", "dirt"}}}}}}};
     for (auto& o : extra) objects.push_back(o);
     loadJson("Site", {{"objects", objects}});
     frames(1);
@@ -107,9 +111,12 @@ class OutlineRingTest : public SiteLookTest, public testing::WithParamInterface<
 TEST_P(OutlineRingTest, TheBandIsUnbrokenAllRound) {
   const RingCase& c = GetParam();
   hs::Application::setQualityLevel(c.quality);
-  site(3.0f, 20.0f, json::array({{{"name", "Marked"}, {"position", {c.position.x, c.position.y, c.position.z}},
-                                  {"mesh", {{"shape", c.shape}, {"size", {c.size.x, c.size.y, c.size.z}},
-                                            {"color", {0.2, 0.6, 0.9, 1}}}}}}));
+  site(
+      3.0f, 20.0f,
+      json::array(
+          {{{"name", "Marked"},
+            {"position", {c.position.x, c.position.y, c.position.z}},
+            {"mesh", {{"shape", c.shape}, {"size", {c.size.x, c.size.y, c.size.z}}, {"color", {0.2, 0.6, 0.9, 1}}}}}}));
   hs::Outline* outline = at("/Marked")->addComponent<hs::Outline>();
   outline->outlineColor = {1, 0, 1, 1};
   outline->setWidth(3.0f);

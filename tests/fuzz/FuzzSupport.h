@@ -1,8 +1,7 @@
 #pragma once
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "engine/platform/Log.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataLoader.h"
 #include "engine/platform/Log.h"
-#include "tests/fuzz/FuzzSupport.h"
 #include "engine/store/SettingsStore.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 

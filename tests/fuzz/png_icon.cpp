@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int maxSide : {512, 1024}) {
     hs::Texture texture(2, 2);
     if (texture.loadImage(bytes, maxSide) &&
-        texture.pixels().size() != size_t(texture.width()) * texture.height() * hs::Texture::bytesPerPixel(texture.format()))
+        texture.pixels().size() !=
+            size_t(texture.width()) * texture.height() * hs::Texture::bytesPerPixel(texture.format()))
       __builtin_trap();
   }
   return 0;

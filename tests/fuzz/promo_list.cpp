@@ -5,9 +5,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
-    CrossPromoDescriptor d = CrossPromoDescriptor::parseResponse(std::string(reinterpret_cast<const char*>(data), size));
+    CrossPromoDescriptor d =
+        CrossPromoDescriptor::parseResponse(std::string(reinterpret_cast<const char*>(data), size));
     if (d.AppsCount != static_cast<int>(d.Items.size())) __builtin_trap();
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   return 0;
 }

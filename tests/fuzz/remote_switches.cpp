@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto dir = fuzzFolder("remote");
   resetFolder(dir);
   hs::Application::setDataFolder(dir.string());
-  std::ofstream(dir / hs::RemoteConfig::kCacheFile, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                          static_cast<std::streamsize>(size));
+  std::ofstream(dir / hs::RemoteConfig::kCacheFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   hs::RemoteConfig::reset();
   hs::RemoteConfig::start();
   (void)hs::RemoteConfig::getBool("Ads_Status", true);

@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     hs::DataLoader::loadScene(scene, "scenes/Fuzz");
     hs::Engine::get().tick(1.0f / 60.0f);
-  } catch (const hs::DataError&) {
-  }
+  } catch (const hs::DataError&) {}
   hs::Engine::get().reset();
   hs::Log::clearHistory();
   return 0;

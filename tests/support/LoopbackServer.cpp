@@ -28,10 +28,8 @@ void sendChunked(httplib::Response& out, const LoopbackReply& reply) {
 void fill(httplib::Response& out, const LoopbackReply& reply) {
   out.status = reply.status;
   for (const auto& [name, value] : reply.headers) out.set_header(name, value);
-  if (reply.chunked)
-    sendChunked(out, reply);
-  else
-    out.set_content(reply.body, reply.contentType);
+  if (reply.chunked) sendChunked(out, reply);
+  else out.set_content(reply.body, reply.contentType);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ struct LoopbackReply {
   int status = 200;
   std::string body;
   std::string contentType = "text/plain";
-  std::chrono::milliseconds delay{0};  // waited before answering; cut short when the server stops
+  std::chrono::milliseconds delay{0};                        // waited before answering; cut short when the server stops
   std::vector<std::pair<std::string, std::string>> headers;  // extra headers, e.g. Location
-  bool chunked = false;  // sent without Content-Length, in chunks
+  bool chunked = false;                                      // sent without Content-Length, in chunks
 };
 
 struct LoopbackRequest {

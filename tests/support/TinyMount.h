@@ -1,11 +1,10 @@
 #pragma once
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace hs::test {
 
@@ -19,8 +18,7 @@ public:
     std::filesystem::create_directories(dir_);
     if (::mount("tmpfs", dir_.c_str(), "tmpfs", 0, ("size=" + size + ",mode=0755").c_str()) != 0)
       error_ = std::string("cannot mount a tmpfs (this needs root with mount rights): ") + std::strerror(errno);
-    else
-      mounted_ = true;
+    else mounted_ = true;
   }
   ~TinyMount() {
     if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);

@@ -18,7 +18,9 @@ std::uint32_t PartBuilder::vertex(glm::vec3 p, glm::vec3 n) {
   return static_cast<std::uint32_t>(m_.vertices.size() - 1);
 }
 
-void PartBuilder::tri(std::uint32_t a, std::uint32_t b, std::uint32_t c) { m_.indices.insert(m_.indices.end(), {a, b, c}); }
+void PartBuilder::tri(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  m_.indices.insert(m_.indices.end(), {a, b, c});
+}
 
 void PartBuilder::quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   tri(a, b, c);
@@ -57,7 +59,8 @@ void PartBuilder::rod(glm::vec3 a, glm::vec3 b, float radius, int sides) {
   for (int i = 0; i < sides; ++i) {
     float a0 = 6.2831853f * static_cast<float>(i) / sides, a1 = 6.2831853f * static_cast<float>(i + 1) / sides;
     glm::vec3 r0 = ax[0] * std::cos(a0) + ax[1] * std::sin(a0), r1 = ax[0] * std::cos(a1) + ax[1] * std::sin(a1);
-    quad(vertex(a + r0 * radius, r0), vertex(a + r1 * radius, r1), vertex(b + r1 * radius, r1), vertex(b + r0 * radius, r0));
+    quad(vertex(a + r0 * radius, r0), vertex(a + r1 * radius, r1), vertex(b + r1 * radius, r1),
+         vertex(b + r0 * radius, r0));
     tri(ca, vertex(a + r1 * radius, -ax[2]), vertex(a + r0 * radius, -ax[2]));
     tri(cb, vertex(b + r0 * radius, ax[2]), vertex(b + r1 * radius, ax[2]));
   }
@@ -82,7 +85,8 @@ void PartBuilder::prism(const std::vector<glm::vec2>& outline, float x0, float x
     glm::vec2 out(t.y, -t.x);
     if (glm::dot(out, edgeMid - mid) < 0.0f) out = -out;
     glm::vec3 nn(0, out.x, out.y);
-    quad(vertex({x0, p.x, p.y}, nn), vertex({x1, p.x, p.y}, nn), vertex({x1, q.x, q.y}, nn), vertex({x0, q.x, q.y}, nn));
+    quad(vertex({x0, p.x, p.y}, nn), vertex({x1, p.x, p.y}, nn), vertex({x1, q.x, q.y}, nn),
+         vertex({x0, q.x, q.y}, nn));
   }
 }
 
@@ -96,7 +100,8 @@ void PartBuilder::lathe(const std::vector<glm::vec2>& profile, int segments, flo
       glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
       auto at = [](glm::vec3 d, glm::vec2 rp) { return d * rp.x + glm::vec3(0, rp.y, 0); };
       auto nrm = [&](glm::vec3 d) { return d * n2.x + glm::vec3(0, n2.y, 0); };
-      quad(vertex(at(d0, p), nrm(d0)), vertex(at(d1, p), nrm(d1)), vertex(at(d1, q), nrm(d1)), vertex(at(d0, q), nrm(d0)));
+      quad(vertex(at(d0, p), nrm(d0)), vertex(at(d1, p), nrm(d1)), vertex(at(d1, q), nrm(d1)),
+           vertex(at(d0, q), nrm(d0)));
     }
   }
 }
@@ -116,7 +121,8 @@ MeshData PartBuilder::finish(glm::vec3 size) {
   std::vector<std::uint32_t> kept;
   kept.reserve(out.indices.size());
   for (size_t i = 0; i + 2 < out.indices.size(); i += 3) {
-    const auto &a = out.vertices[out.indices[i]], &b = out.vertices[out.indices[i + 1]], &c = out.vertices[out.indices[i + 2]];
+    const auto &a = out.vertices[out.indices[i]], &b = out.vertices[out.indices[i + 1]],
+               &c = out.vertices[out.indices[i + 2]];
     glm::vec3 f = glm::cross(b.position - a.position, c.position - a.position);
     if (glm::length(f) < 1e-9f) continue;
     bool flip = glm::dot(f, a.normal + b.normal + c.normal) < 0.0f;

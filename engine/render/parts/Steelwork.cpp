@@ -13,19 +13,22 @@ namespace {
 void latticeAlongZ(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   glm::vec3 h = size * 0.5f;
   float chord = PartShapes::param(p, "chord", 0.14f * std::min(size.x, size.y));
-  int bays = std::clamp(static_cast<int>(PartShapes::param(p, "bays", std::round(size.z / std::max(size.y, 0.1f)))), 1, 64);
+  int bays =
+      std::clamp(static_cast<int>(PartShapes::param(p, "bays", std::round(size.z / std::max(size.y, 0.1f)))), 1, 64);
   float cx = h.x - 0.5f * chord, cy = h.y - 0.5f * chord, lace = 0.5f * chord;
   glm::vec3 corners[4] = {{-cx, -cy, 0}, {cx, -cy, 0}, {cx, cy, 0}, {-cx, cy, 0}};
   for (glm::vec3 c : corners) b.box(c, {0.5f * chord, 0.5f * chord, h.z});
   float bay = size.z / static_cast<float>(bays);
   for (int i = 0; i <= bays; ++i) {
     float z = std::clamp(-h.z + bay * static_cast<float>(i), -h.z + 0.5f * lace, h.z - 0.5f * lace);
-    for (int k = 0; k < 4; ++k) b.strut(corners[k] + glm::vec3(0, 0, z), corners[(k + 1) % 4] + glm::vec3(0, 0, z), lace);
+    for (int k = 0; k < 4; ++k)
+      b.strut(corners[k] + glm::vec3(0, 0, z), corners[(k + 1) % 4] + glm::vec3(0, 0, z), lace);
     if (i == bays) break;
     float z1 = std::min(z + bay, h.z - 0.5f * lace);
     for (int k = 0; k < 4; ++k) {
       bool flip = (i + k) % 2 == 0;
-      glm::vec3 a = corners[k] + glm::vec3(0, 0, flip ? z : z1), c = corners[(k + 1) % 4] + glm::vec3(0, 0, flip ? z1 : z);
+      glm::vec3 a = corners[k] + glm::vec3(0, 0, flip ? z : z1),
+                c = corners[(k + 1) % 4] + glm::vec3(0, 0, flip ? z1 : z);
       b.strut(a, c, lace);
     }
   }
@@ -73,7 +76,8 @@ void ladder(PartBuilder& b, glm::vec3 size, const PartParams& p) {
 void railing(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   glm::vec3 h = size * 0.5f;
   float bar = std::min({0.05f, size.z, 0.1f * size.y});
-  int posts = std::clamp(static_cast<int>(PartShapes::param(p, "posts", std::max(2.0f, std::round(size.x / 1.2f) + 1))), 2, 64);
+  int posts =
+      std::clamp(static_cast<int>(PartShapes::param(p, "posts", std::max(2.0f, std::round(size.x / 1.2f) + 1))), 2, 64);
   for (int i = 0; i < posts; ++i) {
     float x = -h.x + 0.5f * bar + (size.x - bar) * static_cast<float>(i) / static_cast<float>(posts - 1);
     b.box({x, 0, 0}, {0.5f * bar, h.y, 0.5f * bar});

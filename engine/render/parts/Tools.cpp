@@ -25,7 +25,7 @@ void bucket(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   float inner = h.x - plate;
   for (int i = 0; i < steps; ++i) {
     glm::vec2 a = curve[i], c = curve[i + 1], t = glm::normalize(c - a);
-    glm::vec2 out(-t.y, t.x);  // toward the back and bottom, away from the load
+    glm::vec2 out(-t.y, t.x);                               // toward the back and bottom, away from the load
     glm::vec2 mid = (a + c) * 0.5f - out * (0.5f * plate);  // inside the outline
     glm::vec3 ty(0, t.x, t.y), ny(0, out.x, out.y);
     b.box({0, mid.x, mid.y}, {inner, 0.5f * glm::length(c - a) + 0.2f * plate, 0.5f * plate},
@@ -53,9 +53,15 @@ void forks(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   b.box({0, h.y - 0.1f * size.y, -h.z + 0.5f * bar}, {h.x, 0.08f * size.y, 0.5f * bar});
   b.box({0, -h.y + 0.3f * size.y, -h.z + 0.5f * bar}, {h.x, 0.08f * size.y, 0.5f * bar});
   for (int i = 0; i < tines; ++i) {
-    float x = tines == 1 ? 0.0f : -h.x + 0.5f * tineWidth + (size.x - tineWidth) * static_cast<float>(i) / static_cast<float>(tines - 1);
+    float x = tines == 1 ? 0.0f
+                         : -h.x + 0.5f * tineWidth +
+                               (size.x - tineWidth) * static_cast<float>(i) / static_cast<float>(tines - 1);
     b.box({x, 0, back + 0.5f * plate}, {0.5f * tineWidth, h.y, 0.5f * plate});
-    b.prism({{-h.y, back}, {-h.y, h.z}, {-h.y + 0.3f * plate, h.z}, {-h.y + plate, h.z - 0.25f * size.z}, {-h.y + plate, back}},
+    b.prism({{-h.y, back},
+             {-h.y, h.z},
+             {-h.y + 0.3f * plate, h.z},
+             {-h.y + plate, h.z - 0.25f * size.z},
+             {-h.y + plate, back}},
             x - 0.5f * tineWidth, x + 0.5f * tineWidth);
   }
 }

@@ -90,8 +90,14 @@ void rim(PartBuilder& b, glm::vec3 size, const PartParams& p) {
 // A toothed wheel round the y axis (a crawler's drive sprocket).
 void sprocket(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   float R = 0.5f * std::min(size.x, size.z), W = 0.5f * size.y;
-  b.lathe({{0.0f, -W}, {0.3f * R, -W}, {0.3f * R, -0.6f * W}, {0.78f * R, -0.6f * W}, {0.78f * R, 0.6f * W},
-           {0.3f * R, 0.6f * W}, {0.3f * R, W}, {0.0f, W}},
+  b.lathe({{0.0f, -W},
+           {0.3f * R, -W},
+           {0.3f * R, -0.6f * W},
+           {0.78f * R, -0.6f * W},
+           {0.78f * R, 0.6f * W},
+           {0.3f * R, 0.6f * W},
+           {0.3f * R, W},
+           {0.0f, W}},
           24);
   int teeth = count(p, "teeth", 11, 3, 48);
   for (int i = 0; i < teeth; ++i)
@@ -119,7 +125,9 @@ void rollerDrum(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   int bands = count(p, "bands", 6, 0, 24);
   for (int i = 0; i < bands; ++i) {
     glm::vec3 d = radial(kTau * static_cast<float>(i) / static_cast<float>(bands));
-    for (float s : {-1.0f, 1.0f}) b.strut(d * (0.2f * R) + glm::vec3(0, s * 0.97f * W, 0), d * (0.85f * R) + glm::vec3(0, s * 0.97f * W, 0), 0.06f * R);
+    for (float s : {-1.0f, 1.0f})
+      b.strut(d * (0.2f * R) + glm::vec3(0, s * 0.97f * W, 0), d * (0.85f * R) + glm::vec3(0, s * 0.97f * W, 0),
+              0.06f * R);
   }
 }
 
@@ -153,8 +161,9 @@ void cutterHead(PartBuilder& b, glm::vec3 size, const PartParams& p) {
 // a spiral blade running round it so its turning shows.
 void drum(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   float R = 0.5f * std::min(size.x, size.y), H = 0.5f * size.z;
-  std::vector<glm::vec2> profile = {{0.0f, -H}, {0.55f * R, -H}, {0.85f * R, -0.75f * H}, {0.94f * R, -0.35f * H},
-                                    {0.9f * R, 0.1f * H},  {0.6f * R, 0.65f * H},  {0.32f * R, H},        {0.0f, H}};
+  std::vector<glm::vec2> profile = {
+      {0.0f, -H},           {0.55f * R, -H},       {0.85f * R, -0.75f * H}, {0.94f * R, -0.35f * H},
+      {0.9f * R, 0.1f * H}, {0.6f * R, 0.65f * H}, {0.32f * R, H},          {0.0f, H}};
   PartBuilder shell;
   shell.lathe(profile, 28);
   auto radiusAt = [&](float y) {

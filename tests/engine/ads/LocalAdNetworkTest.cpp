@@ -30,8 +30,9 @@ protected:
     std::string error;
   };
   int request(const std::string& unit, std::optional<Answer>& out) {
-    return LocalAdNetwork::requestLoad(LocalAdNetwork::kFirst, unit,
-                                       [&out](bool filled, const std::string& error) { out = Answer{filled, error}; });
+    return LocalAdNetwork::requestLoad(LocalAdNetwork::kFirst, unit, [&out](bool filled, const std::string& error) {
+      out = Answer{filled, error};
+    });
   }
 };
 

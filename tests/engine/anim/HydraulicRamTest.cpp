@@ -1,7 +1,6 @@
-#include "engine/anim/HydraulicRam.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/HydraulicRam.h"
 #include "engine/anim/MeshRenderer.h"
 #include "tests/support/EngineFixture.h"
 

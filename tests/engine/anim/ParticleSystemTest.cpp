@@ -33,7 +33,8 @@ TEST_F(ParticleSystemTest, PlaysOnAwakeEmitsAtItsRateAndStops) {
 }
 
 TEST_F(ParticleSystemTest, ParticlesDieAfterTheirLifetimeAndASingleRunEnds) {
-  ParticleSystem& p = emitter({{"loop", false}, {"duration", 0.5}, {"emissionRate", 20}, {"startLifetime", 0.4}, {"playOnAwake", false}});
+  ParticleSystem& p = emitter(
+      {{"loop", false}, {"duration", 0.5}, {"emissionRate", 20}, {"startLifetime", 0.4}, {"playOnAwake", false}});
   EXPECT_FALSE(p.isPlaying());
   p.play();
   step(0.45);

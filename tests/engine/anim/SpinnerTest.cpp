@@ -1,7 +1,6 @@
-#include "engine/anim/Spinner.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/Spinner.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -23,7 +22,7 @@ TEST_F(SpinnerScene, TurnsAboutItsLocalAxisInGameTimeOnly) {
   step(1.0);
   glm::quat turned = glm::inverse(start) * t.localRotation;
   EXPECT_NEAR(glm::degrees(glm::angle(turned)), 90.0f, 1.0f);
-  EXPECT_NEAR(glm::dot(glm::axis(turned), glm::vec3(0, 0, 1)), 1.0f, 1e-3f);        // about its own axis
+  EXPECT_NEAR(glm::dot(glm::axis(turned), glm::vec3(0, 0, 1)), 1.0f, 1e-3f);             // about its own axis
   EXPECT_NEAR(glm::dot(t.localRotation * glm::vec3(0, 0, 1), axisBefore), 1.0f, 1e-4f);  // which stays put
   Time::setTimeScale(0.0f);
   glm::quat paused = t.localRotation;

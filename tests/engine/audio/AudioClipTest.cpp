@@ -7,8 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/platform/Log.h"
-#include "tests/support/TempAssets.h"
 #include "tests/engine/audio/WavBytes.h"
+#include "tests/support/TempAssets.h"
 
 namespace hs {
 namespace {
@@ -45,7 +45,7 @@ std::pair<float, float> seamAndLargestStep(const std::vector<float>& s) {
 }
 
 class AudioClipTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     Log::setEcho(false);
     Log::clearHistory();
@@ -217,7 +217,9 @@ TEST_F(AudioClipTest, MalformedEntriesAreRejectedWithTheReason) {
       {{{"wave", "melody"}, {"notes", line(R"(["C4"])")}}, "each of \"notes\" must be [note, beats]"},
       {{{"wave", "melody"}, {"notes", json::array()}}, "\"notes\" must be a list of [note, beats]"},
       {{{"wave", "melody"}}, "\"notes\" must be a list of [note, beats]"},
-      {{{"wave", "melody"}, {"tempo", 60}, {"notes", line(R"([["C4", 64], ["D4", 64], ["E4", 64], ["F4", 64], ["G4", 64]])")}},
+      {{{"wave", "melody"},
+        {"tempo", 60},
+        {"notes", line(R"([["C4", 64], ["D4", 64], ["E4", 64], ["F4", 64], ["G4", 64]])")}},
        "a melody may last at most 300 s"},
       {{{"wave", "melody"}, {"sections", {{"A", {{"notes", line(R"([["C4", 1]])")}}}}}, {"form", {"A", "B"}}},
        "\"form\" names a section that \"sections\" lacks"},
@@ -264,15 +266,24 @@ TEST(GameClipsTest, EveryClipTheGameUsesIsInTheTableAndSoundsPlausible) {
     bool loop;
   };
   const Expect clips[] = {
-      {"MainMenuSound", 60.0f, 300.0f, true},   {"CutterSound", 1.0f, 2.0f, true},
-      {"CraneSound", 1.0f, 2.0f, true},         {"Nos", 0.9f, 2.0f, true},
-      {"DrillSound", 0.9f, 2.0f, true},         {"TreeCutter", 0.9f, 2.0f, true},
-      {"EngineIdle", 0.9f, 2.0f, true},         {"failedClip", 0.3f, 3.0f, false},
-      {"pausedClip", 0.1f, 1.5f, false},        {"completeClip", 0.3f, 3.0f, false},
-      {"PlantsClip", 0.05f, 1.0f, false},       {"ConnectHuk", 0.05f, 1.0f, false},
-      {"purchaseSound", 0.1f, 2.0f, false},     {"ButtonSound", 0.02f, 0.3f, false},
-      {"GameCompleteSound", 0.5f, 4.0f, false}, {"ReverseBeep", 0.9f, 1.1f, true},
-      {"Impact", 0.2f, 0.6f, false},            {"SiteAmbience", 4.0f, 10.0f, true},
+      {"MainMenuSound", 60.0f, 300.0f, true},
+      {"CutterSound", 1.0f, 2.0f, true},
+      {"CraneSound", 1.0f, 2.0f, true},
+      {"Nos", 0.9f, 2.0f, true},
+      {"DrillSound", 0.9f, 2.0f, true},
+      {"TreeCutter", 0.9f, 2.0f, true},
+      {"EngineIdle", 0.9f, 2.0f, true},
+      {"failedClip", 0.3f, 3.0f, false},
+      {"pausedClip", 0.1f, 1.5f, false},
+      {"completeClip", 0.3f, 3.0f, false},
+      {"PlantsClip", 0.05f, 1.0f, false},
+      {"ConnectHuk", 0.05f, 1.0f, false},
+      {"purchaseSound", 0.1f, 2.0f, false},
+      {"ButtonSound", 0.02f, 0.3f, false},
+      {"GameCompleteSound", 0.5f, 4.0f, false},
+      {"ReverseBeep", 0.9f, 1.1f, true},
+      {"Impact", 0.2f, 0.6f, false},
+      {"SiteAmbience", 4.0f, 10.0f, true},
   };
   for (const Expect& e : clips) {
     auto clip = AudioClip::load(e.name);

@@ -18,7 +18,7 @@ using nlohmann::json;
 using namespace hs::test;
 
 class AudioMixerTest : public EngineFixture {
- protected:
+protected:
   void SetUp() override {
     EngineFixture::SetUp();
     AudioMixer::reset();

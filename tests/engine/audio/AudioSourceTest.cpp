@@ -14,7 +14,7 @@ using nlohmann::json;
 using namespace hs::test;
 
 class AudioSourceTest : public EngineFixture {
- protected:
+protected:
   void SetUp() override {
     EngineFixture::SetUp();
     AudioMixer::reset();

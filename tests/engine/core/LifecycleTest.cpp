@@ -128,7 +128,8 @@ TEST_F(LifecycleTest, AwaitingARoutineRunsItToItsEndFirst) {
 }
 
 TEST_F(LifecycleTest, InvokeCallsTheNamedOperationLaterAndNotAfterDestroy) {
-  loadJson("S", {{"objects", {{{"name", "A"}, {"components", {probe("a")}}}, {{"name", "B"}, {"components", {probe("b")}}}}}});
+  loadJson("S", {{"objects",
+                  {{{"name", "A"}, {"components", {probe("a")}}}, {{"name", "B"}, {"components", {probe("b")}}}}}});
   probeAt("/A")->invoke("Bump", 0.6f);
   probeAt("/B")->invoke("Bump", 0.6f);
   step(0.5);
@@ -142,7 +143,9 @@ TEST_F(LifecycleTest, InvokeCallsTheNamedOperationLaterAndNotAfterDestroy) {
 TEST_F(LifecycleTest, DestroyRunsDisableAndDestroyAtTheEndOfTheFrameAndClearsReferences) {
   loadJson("S", {{"objects",
                   {{{"name", "A"}, {"components", {probe("a", {{"other", "/B"}})}}},
-                   {{"name", "B"}, {"components", {probe("b")}}, {"children", {{{"name", "Kid"}, {"components", {probe("kid")}}}}}}}}});
+                   {{"name", "B"},
+                    {"components", {probe("b")}},
+                    {"children", {{{"name", "Kid"}, {"components", {probe("kid")}}}}}}}}});
   frames(1);
   calls.clear();
   hs::destroy(at("/B"), 1.0f);
@@ -192,8 +195,11 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
 TEST(EulerAngles, RoundTripAndWrapIntoZeroTo360) {
   struct Case {
     glm::vec3 in, out;
-  } cases[] = {{{0, 0, 0}, {0, 0, 0}},   {{-10, 0, 0}, {350, 0, 0}}, {{30, 45, 60}, {30, 45, 60}},
-               {{0, -90, 0}, {0, 270, 0}}, {{10, 200, -5}, {10, 200, 355}}};
+  } cases[] = {{{0, 0, 0}, {0, 0, 0}},
+               {{-10, 0, 0}, {350, 0, 0}},
+               {{30, 45, 60}, {30, 45, 60}},
+               {{0, -90, 0}, {0, 270, 0}},
+               {{10, 200, -5}, {10, 200, 355}}};
   for (const auto& c : cases) {
     glm::vec3 e = hs::Transform::toEuler(hs::Transform::fromEuler(c.in));
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(e[i], c.out[i], 1e-3) << i;
@@ -206,10 +212,13 @@ TEST_F(LifecycleTest, MalformedDataIsRejectedWithFileAndPath) {
     std::string where;
   } cases[] = {
       {{{"objects", {{{"name", "A"}, {"components", {{{"type", "Nope"}}}}}}}}, "objects[0].components[0].type"},
-      {{{"objects", {{{"name", "A"}, {"components", {probe("a", {{"nofield", 1}})}}}}}}, "objects[0].components[0].nofield"},
-      {{{"objects", {{{"name", "A"}, {"components", {probe("a", {{"other", "/Missing"}})}}}}}}, "objects[0].components[0].other"},
+      {{{"objects", {{{"name", "A"}, {"components", {probe("a", {{"nofield", 1}})}}}}}},
+       "objects[0].components[0].nofield"},
+      {{{"objects", {{{"name", "A"}, {"components", {probe("a", {{"other", "/Missing"}})}}}}}},
+       "objects[0].components[0].other"},
       {{{"objects", {{{"name", "A"}, {"colour", 1}}}}}, "objects[0].colour"},
-      {{{"objects", {{{"name", "A"}, {"components", {probe("a", {{"counter", "x"}})}}}}}}, "objects[0].components[0].counter"},
+      {{{"objects", {{{"name", "A"}, {"components", {probe("a", {{"counter", "x"}})}}}}}},
+       "objects[0].components[0].counter"},
   };
   for (const auto& c : cases) {
     hs::Scene& s = hs::SceneManager::createScene("Bad");

@@ -37,10 +37,9 @@ protected:
                              {{"name", "Level4"},
                               {"components", {pointsAt("/Level4/Gate")}},
                               {"children", {{{"name", "Gate"}}, {{"prefab", "prefabs/Sign"}}}}}}});
-    write("levels/Yard", {{"root",
-                           {{"name", "Yard"},
-                            {"components", {pointsAt("/Slot/Yard/Gate")}},
-                            {"children", {{{"name", "Gate"}}}}}}});
+    write("levels/Yard",
+          {{"root",
+            {{"name", "Yard"}, {"components", {pointsAt("/Slot/Yard/Gate")}}, {"children", {{{"name", "Gate"}}}}}}});
     loadJson("Site", {{"objects", {{{"name", "Crane"}}, {{"name", "Slot"}}}}});
   }
   void TearDown() override {

@@ -63,9 +63,10 @@ protected:
 // Setting a list of references again, longer than before, must not leave the
 // first setting's references pointing into the list's old storage.
 TEST_F(DataFileFaultTest, ReferencesSetAgainByOverridesLandInTheNewValue) {
-  json rack = {{"prefab", "prefabs/Rack"},
-               {"name", "Rack"},
-               {"overrides", {{".", {{"components", {{"Holds", {{"parts", {"A", "B", "C", "A"}}, {"one", nullptr}}}}}}}}}};
+  json rack = {
+      {"prefab", "prefabs/Rack"},
+      {"name", "Rack"},
+      {"overrides", {{".", {{"components", {{"Holds", {{"parts", {"A", "B", "C", "A"}}, {"one", nullptr}}}}}}}}}};
   writeScene1(rack);
   Scene& scene = SceneManager::createScene("Yard");
   DataLoader::loadScene(scene, "scenes/Yard");
@@ -87,7 +88,8 @@ TEST_F(DataFileFaultTest, WrongShapesAreDataErrorsNamingFileAndPlace) {
   auto rackWith = [](json overrides) { return json{{"prefab", "prefabs/Rack"}, {"overrides", overrides}}; };
   const Case cases[] = {
       {"prefab as number", {{"name", "X"}, {"prefab", 12}}, "objects[0].prefab"},
-      {"enabled as number", {{"name", "X"}, {"components", {{{"type", "Holds"}, {"enabled", 1}}}}},
+      {"enabled as number",
+       {{"name", "X"}, {"components", {{{"type", "Holds"}, {"enabled", 1}}}}},
        "objects[0].components[0].enabled"},
       {"mesh as number", {{"name", "X"}, {"mesh", 5}}, "objects[0].mesh"},
       {"override as number", rackWith({{"A", 5}}), "objects[0].overrides.A"},
@@ -149,7 +151,8 @@ TEST_F(DataFileFaultTest, NestingBeyondTheLimitIsRefused) {
   EXPECT_NE(std::string(loadFails().what()).find("nested deeper than"), std::string::npos);
   SceneManager::unloadAll();
   // A very deep value where any value is allowed.
-  std::string text = R"({"objects": [{"name": "X", "comment": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
+  std::string text =
+      R"({"objects": [{"name": "X", "comment": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
   assets_->writeText("scenes/Yard", text);
   EXPECT_NE(std::string(loadFails().what()).find("nested deeper than"), std::string::npos);
   SceneManager::unloadAll();

@@ -1,7 +1,5 @@
 // The sound card side: SDL's audio thread pulls the mixer; without a usable
 // driver the game falls back and keeps running.
-#include "engine/device/AudioDevice.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +13,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/AudioDevice.h"
 #include "tests/engine/audio/AudioTestClips.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunGame.h"
@@ -54,7 +53,8 @@ protected:
     return m;
   }
   void playLevel(float level) {
-    loadJson("Sound", nlohmann::json::parse(R"({"objects": [{"name": "Horn", "components": [{"type": "AudioSource"}]}]})"));
+    loadJson("Sound",
+             nlohmann::json::parse(R"({"objects": [{"name": "Horn", "components": [{"type": "AudioSource"}]}]})"));
     frames(1);
     auto* source = at("/Horn")->getComponent<hs::AudioSource>();
     source->clip = hs::test::constantClip(level, 5.0f, 48000);

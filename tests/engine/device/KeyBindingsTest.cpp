@@ -1,10 +1,9 @@
-#include "engine/device/KeyBindings.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <unistd.h>
 
+#include "engine/device/KeyBindings.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -27,7 +26,8 @@ protected:
   }
   // What the game does at start: the actions from its data, the bindings from the store.
   static void boot() {
-    KeyBindings::setActions({{"View", "C", "Switch view"}, {"Cutter", "X", "Rock cutter"}, {"Pause", "Escape", "Pause"}});
+    KeyBindings::setActions(
+        {{"View", "C", "Switch view"}, {"Cutter", "X", "Rock cutter"}, {"Pause", "Escape", "Pause"}});
   }
   void restart() {
     SettingsStore::close();

@@ -2,9 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/device/KeyBindings.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
-#include "engine/device/KeyBindings.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/render/RenderFixture.h"
 

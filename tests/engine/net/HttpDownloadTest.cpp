@@ -1,21 +1,19 @@
-#include "engine/net/HttpDownload.h"
-
-#include "engine/platform/Log.h"
-#include "tests/support/LoopbackServer.h"
-
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
+
+#include "engine/net/HttpDownload.h"
+#include "engine/platform/Log.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace hs {
 namespace {

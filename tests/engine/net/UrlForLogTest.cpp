@@ -1,6 +1,6 @@
-#include "engine/net/UrlForLog.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/UrlForLog.h"
 
 namespace hs {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/net/UrlResolve.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/UrlResolve.h"
 
 namespace hs {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/net/WaitForDownload.h"
-
 #include <chrono>
 #include <thread>
 
 #include "engine/core/Describe.h"
+#include "engine/net/WaitForDownload.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"
 

@@ -20,9 +20,7 @@ using Log = std::vector<std::string>;
 // rows move in and out by its transform (kinematic against static is a pair).
 json zone() { return P::object("Zone", {0, 0, 0}, {P::box({2, 2, 2}, true), P::probe("zone")}); }
 json mover(glm::vec3 at = {5, 0, 0}) {
-  return P::object("Mover", at,
-                                {P::body(1, true), P::box({0.5f, 0.5f, 0.5f}),
-                                 P::probe("mover")});
+  return P::object("Mover", at, {P::body(1, true), P::box({0.5f, 0.5f, 0.5f}), P::probe("mover")});
 }
 
 void steps(int n) { P::steps(n); }
@@ -68,63 +66,90 @@ Log with(Log a, const Log& b) {
 }
 
 const Row kRows[] = {
-    {"MovesInStaysAndLeaves", [] { return json{zone(), mover()}; },
+    {"MovesInStaysAndLeaves",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        place("/Mover", {5, 0, 0});
        steps(2);
      },
      with(kEnterStay, {"zone.exit(Mover)", "mover.exit(Zone)"})},
-    {"ColliderDisabledInsideExitsToBothSides", [] { return json{zone(), mover()}; },
+    {"ColliderDisabledInsideExitsToBothSides",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        part<BoxCollider>("/Mover")->setEnabled(false);
        steps(2);
      },
      with(kEnterStay, {"zone.exit(Mover)", "mover.exit(Zone)"})},
-    {"ObjectDeactivatedInsideExitsToTheOtherSide", [] { return json{zone(), mover()}; },
+    {"ObjectDeactivatedInsideExitsToTheOtherSide",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        find("/Mover")->setActive(false);
        steps(2);
      },
      with(kEnterStay, {"zone.exit(Mover)"})},
-    {"TriggerDeactivatedExitsToTheOccupant", [] { return json{zone(), mover()}; },
+    {"TriggerDeactivatedExitsToTheOccupant",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        find("/Zone")->setActive(false);
        steps(2);
      },
      with(kEnterStay, {"mover.exit(Zone)"})},
-    {"ObjectDestroyedInsideIsNeverReported", [] { return json{zone(), mover()}; },
+    {"ObjectDestroyedInsideIsNeverReported",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        destroy(find("/Mover"));
        steps(2);
      },
      kEnterStay},
-    {"ColliderDestroyedInsideIsNeverReported", [] { return json{zone(), mover()}; },
+    {"ColliderDestroyedInsideIsNeverReported",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        destroy(part<BoxCollider>("/Mover"));
        steps(2);
      },
      kEnterStay},
-    {"SceneUnloadIsSilent", [] { return json{zone(), mover()}; },
+    {"SceneUnloadIsSilent",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        SceneManager::unloadAll();
        steps(2);
      },
      kEnterStay},
-    {"TriggerFlagClearedInsideExitsAndNothingFollows", [] { return json{zone(), mover()}; },
+    {"TriggerFlagClearedInsideExitsAndNothingFollows",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        part<BoxCollider>("/Zone")->setTrigger(false);  // kinematic against static solid: no pair
        steps(2);
      },
      with(kEnterStay, {"zone.exit(Mover)", "mover.exit(Zone)"})},
-    {"ReenabledInsideExitsThenEntersAgain", [] { return json{zone(), mover()}; },
+    {"ReenabledInsideExitsThenEntersAgain",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        part<BoxCollider>("/Mover")->setEnabled(false);
@@ -132,29 +157,35 @@ const Row kRows[] = {
        steps(1);
      },
      with(kEnterStay, {"zone.exit(Mover)", "mover.exit(Zone)", "zone.enter(Mover)", "mover.enter(Zone)"})},
-    {"BodyRemovedInsideLeavesTwoStaticsThatExit", [] { return json{zone(), mover()}; },
+    {"BodyRemovedInsideLeavesTwoStaticsThatExit",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        enterAndStay();
        destroy(part<Rigidbody>("/Mover"));
        steps(2);
      },
      with(kEnterStay, {"zone.exit(Mover)", "mover.exit(Zone)"})},
-    {"DisabledComponentsHearNothing", [] { return json{zone(), mover()}; },
+    {"DisabledComponentsHearNothing",
+     [] {
+       return json{zone(), mover()};
+     },
      [] {
        part<PhysicsProbe>("/Zone")->setEnabled(false);
        enterAndStay();
      },
      {"mover.enter(Zone)", "mover.stay(Zone)"}},
     {"StaticColliderInStaticTriggerNeverPairs",
-     [] { return json{zone(), P::object("Wall", {0.5f, 0, 0}, {P::box({1, 1, 1}), P::probe("wall")})}; },
+     [] {
+       return json{zone(), P::object("Wall", {0.5f, 0, 0}, {P::box({1, 1, 1}), P::probe("wall")})};
+     },
      [] { steps(2); },
      {}},
     {"TriggerOnKinematicBodyMeetsStaticSolid",
      [] {
        return json{P::object("Wall", {0, 0, 0}, {P::box({1, 1, 1}), P::probe("wall")}),
-                   P::object("Sensor", {5, 0, 0},
-                                          {P::body(1, true), P::box({1, 1, 1}, true),
-                                           P::probe("sensor")})};
+                   P::object("Sensor", {5, 0, 0}, {P::body(1, true), P::box({1, 1, 1}, true), P::probe("sensor")})};
      },
      [] {
        place("/Sensor", {0.5f, 0, 0});
@@ -163,10 +194,9 @@ const Row kRows[] = {
      {"sensor.enter(Wall)", "wall.enter(Sensor)"}},
     {"ChildColliderReportsToItsObjectAndItsBody",
      [] {
-       return json{zone(), P::object("Cart", {5, 0, 0}, {P::body(1, true), P::probe("cart")},
-                                                  {P::object("Part", {0, 0, 0.5f},
-                                                                          {P::box({0.5f, 0.5f, 0.5f}),
-                                                                           P::probe("part")})})};
+       return json{zone(),
+                   P::object("Cart", {5, 0, 0}, {P::body(1, true), P::probe("cart")},
+                             {P::object("Part", {0, 0, 0.5f}, {P::box({0.5f, 0.5f, 0.5f}), P::probe("part")})})};
      },
      [] {
        place("/Cart", {0, 0, 0});
@@ -176,8 +206,8 @@ const Row kRows[] = {
     {"EachColliderOfABodyIsItsOwnPair",
      [] {
        return json{zone(), P::object("Cart", {5, 0, 0}, {P::body(1, true)},
-                                                  {P::object("Front", {0, 0, 0.5f}, {P::box({0.5f, 0.5f, 0.5f})}),
-                                                   P::object("Back", {0, 0, -0.5f}, {P::box({0.5f, 0.5f, 0.5f})})})};
+                                     {P::object("Front", {0, 0, 0.5f}, {P::box({0.5f, 0.5f, 0.5f})}),
+                                      P::object("Back", {0, 0, -0.5f}, {P::box({0.5f, 0.5f, 0.5f})})})};
      },
      [] {
        place("/Cart", {0, 0, 0});
@@ -247,9 +277,11 @@ TEST_F(ContactTimingTest, ATriggerSwitchedOnInsideKinematicBodiesEntersThemAll) 
   head["enabled"] = false;
   json pieces = json::array();
   for (int i = 0; i < 3; ++i)
-    pieces.push_back(P::object("Piece" + std::to_string(i), {0, 0, 0.9f * i}, {P::body(1, true), P::box({0.9f, 0.9f, 0.9f})}));
-  scene({P::ground(), P::object("Cutter", {0, 0.5f, -2.2f}, {P::body(1000), P::box({1, 1, 1})},
-                                {P::object("Head", {0, 0.8f, 1.6f}, {head, P::probe("head")})}),
+    pieces.push_back(
+        P::object("Piece" + std::to_string(i), {0, 0, 0.9f * i}, {P::body(1, true), P::box({0.9f, 0.9f, 0.9f})}));
+  scene({P::ground(),
+         P::object("Cutter", {0, 0.5f, -2.2f}, {P::body(1000), P::box({1, 1, 1})},
+                   {P::object("Head", {0, 0.8f, 1.6f}, {head, P::probe("head")})}),
          P::object("Rock", {0, 1, 0}, {}, pieces)});
   steps(30);
   find("/Cutter/Head")->getComponent<BoxCollider>()->setEnabled(true);

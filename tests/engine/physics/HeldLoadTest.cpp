@@ -45,7 +45,8 @@ TEST_F(HeldLoadTest, ABodyHangingFromAHeldPartNeverCollidesWithTheMachine) {
   // A bar on a hinge to a kinematic pick point of the machine, hanging down
   // into the machine's body: it hangs on where it is, not pushed out.
   json pick = object("Pick", {0, 1.2f, 0}, {body(1, true)});
-  json hinge = {{"type", "HingeJoint"}, {"connectedBody", "/Machine/Pick"}, {"anchor", {0, 0.7f, 0}}, {"axis", {1, 0, 0}}};
+  json hinge = {
+      {"type", "HingeJoint"}, {"connectedBody", "/Machine/Pick"}, {"anchor", {0, 0.7f, 0}}, {"axis", {1, 0, 0}}};
   scene({ground(), object("Machine", {0, 0.5f, 0}, {body(2000), box({4, 1, 2})}, {pick}),
          object("Bar", {0, 1.0f, 0}, {body(60), box({0.2f, 1.4f, 0.2f}), hinge})});
   steps(50);

@@ -66,8 +66,12 @@ TEST_F(HingeJointTest, WorldHingeOnATurnedBodyKeepsItsAxis) {
 }
 
 TEST_F(HingeJointTest, MotorDrivesAtItsSpeed) {
-  arm({{"connectedBody", "/Post"}, {"anchor", {0, 1, 0}}, {"axis", {0, 0, 1}}, {"useMotor", true},
-       {"motorTargetVelocity", 90}, {"motorForce", 1000}});
+  arm({{"connectedBody", "/Post"},
+       {"anchor", {0, 1, 0}},
+       {"axis", {0, 0, 1}},
+       {"useMotor", true},
+       {"motorTargetVelocity", 90},
+       {"motorForce", 1000}});
   steps(25);  // 0.5 s
   EXPECT_NEAR(std::abs(joint().angle()), 45.0f, 3.0f);
   EXPECT_NEAR(std::abs(joint().velocity()), 90.0f, 2.0f);

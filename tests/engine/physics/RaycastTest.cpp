@@ -21,10 +21,8 @@ class RaycastTest : public PhysicsFixture {
 protected:
   void SetUp() override {
     PhysicsFixture::SetUp();
-    scene({object("Ground", {0, -0.5f, 0}, {box({10, 1, 10})}),
-           onLayer(object("Near", {0, 6, 0}, {box({1, 1, 1})}), 8),
-           onLayer(object("Far", {0, 4, 0}, {box({1, 1, 1})}), 9),
-           object("Zone", {0, 8, 0}, {box({1, 1, 1}, true)})});
+    scene({object("Ground", {0, -0.5f, 0}, {box({10, 1, 10})}), onLayer(object("Near", {0, 6, 0}, {box({1, 1, 1})}), 8),
+           onLayer(object("Far", {0, 4, 0}, {box({1, 1, 1})}), 9), object("Zone", {0, 8, 0}, {box({1, 1, 1}, true)})});
   }
   static std::string first(int mask, float maxDistance = 100.0f, bool triggers = false) {
     RaycastHit hit;

@@ -29,8 +29,8 @@ TEST_F(ReparentTest, DynamicBodyKeepsItsWorldPoseUnderANewParent) {
 }
 
 TEST_F(ReparentTest, KinematicChildFollowsItsParent) {
-  nlohmann::json carrier = object("Truck", {0, 0, 0}, {},
-                                  {object("Bed", {0, 1, 0}, {body(1, true), box({4, 0.2f, 2})})});
+  nlohmann::json carrier =
+      object("Truck", {0, 0, 0}, {}, {object("Bed", {0, 1, 0}, {body(1, true), box({4, 0.2f, 2})})});
   scene({carrier, object("Crate", {0, 1.6f, 0}, {body(), box({1, 1, 1})})});
   steps(30);
   EXPECT_NEAR(pos("/Crate").y, 1.6f, 0.01f);  // resting on the bed
@@ -48,7 +48,8 @@ TEST_F(ReparentTest, KinematicChildFollowsItsParent) {
 }
 
 TEST_F(ReparentTest, ColliderTakenUnderABodyJoinsItAndLeavesItAgain) {
-  scene({object("Hook", {0, 5, 0}, {body(), box({0.5f, 0.5f, 0.5f})}), object("Pipe", {0, 4.5f, 0}, {box({2, 0.4f, 0.4f})})});
+  scene({object("Hook", {0, 5, 0}, {body(), box({0.5f, 0.5f, 0.5f})}),
+         object("Pipe", {0, 4.5f, 0}, {box({2, 0.4f, 0.4f})})});
   at("/Hook")->getComponent<Rigidbody>()->setUseGravity(false);
   at("/Pipe")->setParent(at("/Hook"));
   steps(1);
@@ -86,7 +87,8 @@ protected:
   // Three metres along x in 60 steps.
   void moveCarrier() {
     for (int i = 0; i < 60; ++i) {
-      if (GetParam().byVelocity) at("/Carrier")->getComponent<Rigidbody>()->setVelocity({0.05f / Time::fixedDeltaTime, 0, 0});
+      if (GetParam().byVelocity)
+        at("/Carrier")->getComponent<Rigidbody>()->setVelocity({0.05f / Time::fixedDeltaTime, 0, 0});
       else at("/Carrier")->transform().localPosition.x += 0.05f;
       steps(1);
     }

@@ -30,7 +30,7 @@ TEST_F(RigidbodyTest, KinematicBodyHoldsItsTransformAndPushesWithoutBeingPushed)
          object("Crate", {0, 2.5f, 0}, {body(50), box({1, 1, 1})})});
   steps(200);
   EXPECT_EQ(pos("/Wall"), glm::vec3(-3, 1, 0));  // gravity does not move it
-  EXPECT_TRUE(rb("/Crate")->isSleeping());  // the wall wakes it
+  EXPECT_TRUE(rb("/Crate")->isSleeping());       // the wall wakes it
   // The wall sweeps through the crate's place by its transform.
   for (int i = 1; i <= 50; ++i) {
     at("/Wall")->transform().localPosition.x = -3.0f + 0.05f * i;
@@ -87,14 +87,15 @@ TEST_P(FreezeTest, FrozenAxesStay) {
   else EXPECT_LT(std::abs(turn.w), 0.99f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Constraints, FreezeTest,
-                         ::testing::Values(FreezeCase{"Free", 0, {2, 0, 0}, {0, 2, 0}, false, false},
-                                           FreezeCase{"PositionX", RigidbodyConstraints::FreezePositionX, {2, 0, 0}, {}, true, true},
-                                           FreezeCase{"PositionXOnly", RigidbodyConstraints::FreezePositionX, {2, 0, 2}, {}, false, true},
-                                           FreezeCase{"Rotation", RigidbodyConstraints::FreezeRotation, {}, {3, 3, 3}, true, true},
-                                           FreezeCase{"RotationY", RigidbodyConstraints::FreezeRotationY, {}, {0, 3, 0}, true, true},
-                                           FreezeCase{"All", RigidbodyConstraints::FreezeAll, {2, 2, 2}, {3, 3, 3}, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Constraints, FreezeTest,
+    ::testing::Values(FreezeCase{"Free", 0, {2, 0, 0}, {0, 2, 0}, false, false},
+                      FreezeCase{"PositionX", RigidbodyConstraints::FreezePositionX, {2, 0, 0}, {}, true, true},
+                      FreezeCase{"PositionXOnly", RigidbodyConstraints::FreezePositionX, {2, 0, 2}, {}, false, true},
+                      FreezeCase{"Rotation", RigidbodyConstraints::FreezeRotation, {}, {3, 3, 3}, true, true},
+                      FreezeCase{"RotationY", RigidbodyConstraints::FreezeRotationY, {}, {0, 3, 0}, true, true},
+                      FreezeCase{"All", RigidbodyConstraints::FreezeAll, {2, 2, 2}, {3, 3, 3}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, BodiesComeAndGoAtRunTime) {
   scene({ground(), object("Bar", {0, 4, 0}, {box({2, 0.2f, 0.2f})})});

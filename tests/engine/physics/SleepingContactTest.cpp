@@ -82,20 +82,28 @@ json bedBesideAWall() {
 }
 
 const Row kRows[] = {
-    {"ZoneSwitchedOnOverASleepingBox", [] { return json{P::ground(), restingBox(), hidden(zoneAt({0, 0.5f, 0}))}; },
+    {"ZoneSwitchedOnOverASleepingBox",
+     [] {
+       return json{P::ground(), restingBox(), hidden(zoneAt({0, 0.5f, 0}))};
+     },
      [] {
        find("/Zone")->setActive(true);
        P::steps(2);
      },
      kZoneEnterStay},
-    {"ZoneSwitchedOnOverASleepingBall", [] { return json{P::ground(), restingBall(), hidden(zoneAt({0, 0.5f, 0}))}; },
+    {"ZoneSwitchedOnOverASleepingBall",
+     [] {
+       return json{P::ground(), restingBall(), hidden(zoneAt({0, 0.5f, 0}))};
+     },
      [] {
        find("/Zone")->setActive(true);
        P::steps(2);
      },
      kZoneEnterStay},
     {"SleeperInALateZoneLeavesWhenTeleported",
-     [] { return json{P::ground(), restingBox(), hidden(zoneAt({0, 0.5f, 0}))}; },
+     [] {
+       return json{P::ground(), restingBox(), hidden(zoneAt({0, 0.5f, 0}))};
+     },
      [] {
        find("/Zone")->setActive(true);
        P::steps(1);
@@ -103,13 +111,19 @@ const Row kRows[] = {
        P::steps(1);
      },
      {"zone.enter(Stone)", "stone.enter(Zone)", "zone.exit(Stone)", "stone.exit(Zone)"}},
-    {"SleepingBoxTeleportedIntoAZone", [] { return json{P::ground(), restingBox(), zoneAt({6, 0.5f, 0})}; },
+    {"SleepingBoxTeleportedIntoAZone",
+     [] {
+       return json{P::ground(), restingBox(), zoneAt({6, 0.5f, 0})};
+     },
      [] {
        find("/Stone")->transform().setPosition({6, 0.5f, 0});
        P::steps(2);
      },
      kZoneEnterStay},
-    {"StaticZoneMovedOverASleeperAndAway", [] { return json{P::ground(), restingBox(), zoneAt({6, 0.5f, 0})}; },
+    {"StaticZoneMovedOverASleeperAndAway",
+     [] {
+       return json{P::ground(), restingBox(), zoneAt({6, 0.5f, 0})};
+     },
      [] {
        find("/Zone")->transform().localPosition = {0, 0.5f, 0};
        P::steps(2);
@@ -117,13 +131,16 @@ const Row kRows[] = {
        P::steps(1);
      },
      with(kZoneEnterStay, {"zone.exit(Stone)", "stone.exit(Zone)"})},
-    {"TriggerMovedOnItsSleepingBodyMeetsAWall", [] { return bedBesideAWall(); },
+    {"TriggerMovedOnItsSleepingBodyMeetsAWall",
+     [] { return bedBesideAWall(); },
      [] {
        find("/Bed/Sensor")->transform().localPosition = {0.5f, 1, 0.5f};
        P::steps(2);
      },
      {"sensor.enter(Wall)", "sensor.stay(Wall)"}},
-    {"TwoSleepersThatStayPutKeepStaying", [] { return loadedBed(); }, [] { P::steps(3); },
+    {"TwoSleepersThatStayPutKeepStaying",
+     [] { return loadedBed(); },
+     [] { P::steps(3); },
      {"hold.stay(Stone)", "hold.stay(Stone)", "hold.stay(Stone)"}},
 };
 

@@ -1,5 +1,3 @@
-#include "engine/platform/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "tests/support/RunGame.h"
 
@@ -75,8 +74,8 @@ TEST_F(DataFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
   std::ofstream(scratch_ + "/outside.txt") << "secret";
   fs::create_directory_symlink(scratch_, folder_ + "/link");  // a link planted inside that points out
   fs::create_symlink(scratch_ + "/outside.txt", folder_ + "/file-link");
-  const char* names[] = {"../outside.txt", "a/../../outside.txt", "..", ".", "", "/etc/passwd",
-                         "link/outside.txt", "file-link", "..\\outside.txt", "sub/.."};
+  const char* names[] = {"../outside.txt", "a/../../outside.txt", "..",    ".", "", "/etc/passwd", "link/outside.txt",
+                         "file-link",      "..\\outside.txt",     "sub/.."};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     EXPECT_EQ(DataFolder::path(name), "");

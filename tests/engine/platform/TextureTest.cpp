@@ -1,9 +1,8 @@
-#include "engine/platform/Texture.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Sprite.h"
 #include "engine/platform/SpriteRegistry.h"
+#include "engine/platform/Texture.h"
 #include "tests/engine/platform/PngBytes.h"
 
 namespace hs {

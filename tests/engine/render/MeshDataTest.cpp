@@ -1,8 +1,8 @@
-#include "engine/render/MeshData.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/render/MeshData.h"
 
 namespace {
 

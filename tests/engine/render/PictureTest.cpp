@@ -1,10 +1,9 @@
-#include "engine/render/Picture.h"
-
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
 #include <filesystem>
 
+#include "engine/render/Picture.h"
 #include "tests/support/RunGame.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/render/ProceduralTexture.h"
-
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "engine/render/ProceduralTexture.h"
 
 namespace {
 

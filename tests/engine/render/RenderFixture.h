@@ -1,6 +1,7 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/platform/Application.h"

@@ -1,8 +1,7 @@
-#include "engine/render/RenderQuality.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/render/RenderQuality.h"
 
 namespace {
 

@@ -54,14 +54,20 @@ void RenderStage::pump() {
   // this window too; the events a test pushes carry no window id.
   input->pump(renderer->uiViewport(), [](const SDL_Event& e) {
     switch (e.type) {
-      case SDL_WINDOWEVENT: return true;
-      case SDL_MOUSEMOTION: return e.motion.windowID != 0;
+      case SDL_WINDOWEVENT:
+        return true;
+      case SDL_MOUSEMOTION:
+        return e.motion.windowID != 0;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: return e.button.windowID != 0;
-      case SDL_MOUSEWHEEL: return e.wheel.windowID != 0;
+      case SDL_MOUSEBUTTONUP:
+        return e.button.windowID != 0;
+      case SDL_MOUSEWHEEL:
+        return e.wheel.windowID != 0;
       case SDL_KEYDOWN:
-      case SDL_KEYUP: return e.key.windowID != 0;
-      default: return false;
+      case SDL_KEYUP:
+        return e.key.windowID != 0;
+      default:
+        return false;
     }
   });
 }
@@ -135,8 +141,7 @@ bool near(glm::ivec3 p, glm::vec4 c, int tolerance) {
 
 int distinctColours(const Picture& p) {
   std::set<int> seen;
-  for (size_t i = 0; i + 2 < p.rgb.size(); i += 3 * 7)
-    seen.insert(p.rgb[i] << 16 | p.rgb[i + 1] << 8 | p.rgb[i + 2]);
+  for (size_t i = 0; i + 2 < p.rgb.size(); i += 3 * 7) seen.insert(p.rgb[i] << 16 | p.rgb[i + 1] << 8 | p.rgb[i + 2]);
   return static_cast<int>(seen.size());
 }
 

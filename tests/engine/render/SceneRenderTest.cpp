@@ -73,7 +73,7 @@ TEST_F(SceneRenderTest, TheSunCastsAShadowExceptAtTheLowestQuality) {
   p = stage.draw();
   EXPECT_EQ(stage.renderer->stats().shadowMapSize, 0);
   EXPECT_EQ(stage.renderer->stats().sceneSize, glm::ivec2(640, 360));  // a quarter of the pixels
-  EXPECT_EQ(p.width, 1280);  // still shown at the window's size
+  EXPECT_EQ(p.width, 1280);                                            // still shown at the window's size
   shaded = brightness(pixelAt(p, {0, 0, 0}));
   lit = brightness(pixelAt(p, {-5, 0, 0}));
   EXPECT_NEAR(shaded, lit, lit * 0.08);

@@ -1,8 +1,7 @@
-#include "engine/render/SceneView.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/render/SceneView.h"
 
 namespace {
 

@@ -48,15 +48,20 @@ json text(const std::string& t, const std::string& align) {
 json board() {
   json children = json::array();
   children.push_back(widget("Panel", {-200, 100}, {300, 200}, {image(kPanel)}));
-  children.push_back(widget("Go", {300, -150}, {200, 80},
-                            {image(kButton), {{"type", "Button"},
-                                              {"onClick", {{{"target", "/Canvas/Panel"}, {"op", "GameObject.SetActive"}, {"arg", false}}}}}},
-                            {widget("Label", {0, 0}, {200, 80}, {text("GO", "center")})}));
-  children.push_back(widget("Bar", {0, 250}, {400, 40}, {image(kBar, {{"fillMethod", "horizontal"}, {"fillAmount", 0.25}})}));
-  children.push_back(widget("Dial", {-450, -150}, {200, 200}, {image(kDial, {{"fillMethod", "radial360"}, {"fillAmount", 0.25}})}));
+  children.push_back(
+      widget("Go", {300, -150}, {200, 80},
+             {image(kButton),
+              {{"type", "Button"},
+               {"onClick", {{{"target", "/Canvas/Panel"}, {"op", "GameObject.SetActive"}, {"arg", false}}}}}},
+             {widget("Label", {0, 0}, {200, 80}, {text("GO", "center")})}));
+  children.push_back(
+      widget("Bar", {0, 250}, {400, 40}, {image(kBar, {{"fillMethod", "horizontal"}, {"fillAmount", 0.25}})}));
+  children.push_back(
+      widget("Dial", {-450, -150}, {200, 200}, {image(kDial, {{"fillMethod", "radial360"}, {"fillAmount", 0.25}})}));
   children.push_back(widget("Caption", {200, 100}, {400, 60}, {image({0.05f, 0.05f, 0.1f, 1}), text("Hi", "left")}));
-  children.push_back(widget("Boom", {0, -40}, {400, 50},
-                            {{{"type", "Slider"}, {"minValue", -1}, {"maxValue", 1}, {"keyPositive", "W"}, {"keyNegative", "S"}}}));
+  children.push_back(
+      widget("Boom", {0, -40}, {400, 50},
+             {{{"type", "Slider"}, {"minValue", -1}, {"maxValue", 1}, {"keyPositive", "W"}, {"keyNegative", "S"}}}));
   children.push_back(widget("Wheel", {500, 200}, {160, 160}, {{{"type", "SteeringWheel"}}}));
   json strip = widget("Strip", {300, 0}, {900, 100}, {image(kStrip)});
   children.push_back(widget("View", {0, -250}, {300, 100},
@@ -84,7 +89,9 @@ protected:
     hs::Application::setSafeArea(glm::vec4(0.0f));
     EngineFixture::TearDown();
   }
-  static glm::ivec3 px(const hs::Picture& p, glm::vec2 at) { return p.at(static_cast<int>(at.x), static_cast<int>(at.y)); }
+  static glm::ivec3 px(const hs::Picture& p, glm::vec2 at) {
+    return p.at(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
   template <class T>
   static T& part(const std::string& path) {
     return *at(path)->getComponent<T>();
@@ -298,8 +305,9 @@ std::shared_ptr<hs::Texture> halves(int w, int h) {
   auto t = std::make_shared<hs::Texture>(w, h, hs::TextureFormat::RGB24, false);
   std::vector<std::uint8_t> px;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) px.insert(px.end(), x < w / 2 ? std::initializer_list<std::uint8_t>{230, 20, 20}
-                                                               : std::initializer_list<std::uint8_t>{20, 20, 230});
+    for (int x = 0; x < w; ++x)
+      px.insert(px.end(), x < w / 2 ? std::initializer_list<std::uint8_t>{230, 20, 20}
+                                    : std::initializer_list<std::uint8_t>{20, 20, 230});
   EXPECT_TRUE(t->setPixels(px));
   return t;
 }

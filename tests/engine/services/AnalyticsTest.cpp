@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/platform/Log.h"
 #include "engine/services/Analytics.h"
@@ -29,7 +29,7 @@ int count(const std::string& text) {
 }
 
 class AnalyticsTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     Log::setEcho(false);
     Log::clearHistory();

@@ -11,7 +11,7 @@ using nlohmann::json;
 using namespace hs::test;
 
 class CameraShakeTest : public EngineFixture {
- protected:
+protected:
   void SetUp() override {
     EngineFixture::SetUp();
     json cam = {{"name", "Cam"},

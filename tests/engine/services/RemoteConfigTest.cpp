@@ -9,9 +9,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Config.h"
 #include "engine/services/RemoteConfig.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunGame.h"
-#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ protected:
 
 TEST_F(RemoteConfigTest, FetchedValuesApplyAndBecomeTheCache) {
   hs::test::LoopbackServer server;
-  server.get("/rc.json", hs::test::LoopbackReply(200, R"({"Ads_Status": false, "BannerAds": true})", "application/json"));
+  server.get("/rc.json",
+             hs::test::LoopbackReply(200, R"({"Ads_Status": false, "BannerAds": true})", "application/json"));
   EXPECT_TRUE(RemoteConfig::getBool("Ads_Status", true));  // nothing fetched yet: the default
   startRun(server.url("/rc.json"));
   EXPECT_EQ(server.requests("/rc.json"), 1);

@@ -8,7 +8,7 @@ namespace {
 
 // Records every value a tween hands it.
 class TweenProbe : public hs::Component {
- public:
+public:
   std::vector<float> values;
   int chained = 0;
   void Set(float v) { values.push_back(v); }
@@ -31,7 +31,7 @@ namespace {
 using namespace hs::test;
 
 class TweenTest : public EngineFixture {
- protected:
+protected:
   void SetUp() override {
     EngineFixture::SetUp();
     Tween::reset();

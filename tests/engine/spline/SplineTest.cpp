@@ -87,7 +87,10 @@ TEST_F(SplineTest, TheReparameterisationFollowsChangesToTheSpline) {
 
 TEST_F(SplineTest, AFollowerLoopsAClosedCurveAtItsSpeed) {
   Spline& s = curve({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, true);
-  loadJson("Riders", {{"objects", {{{"name", "Rider"}, {"components", {{{"type", "SplineFollower"}, {"spline", "/Curve"}, {"speed", 8.0}}}}}}}});
+  loadJson(
+      "Riders",
+      {{"objects",
+        {{{"name", "Rider"}, {"components", {{{"type", "SplineFollower"}, {"spline", "/Curve"}, {"speed", 8.0}}}}}}}});
   GameObject* rider = SceneManager::findByPath("/Rider");
   auto& f = *rider->getComponent<SplineFollower>();
   ArcLengthTable table;

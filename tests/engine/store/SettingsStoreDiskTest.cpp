@@ -1,10 +1,10 @@
 // The settings store on a real full disk and a real read-only folder (small
 // tmpfs mounts: the tests run as root, where file modes stop nothing).
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -134,7 +134,8 @@ TEST_F(SettingsStoreDiskTest, EachDamagedFileIsKeptUnderANumberOfItsOwn) {
     EXPECT_EQ(kept, damage[i]) << i + 1;
   }
   SettingsStore::close();
-  for (const std::string& name : {file, file + ".corrupt.1", file + ".corrupt.2", file + ".corrupt.3"}) fs::remove(name);
+  for (const std::string& name : {file, file + ".corrupt.1", file + ".corrupt.2", file + ".corrupt.3"})
+    fs::remove(name);
 }
 
 }  // namespace

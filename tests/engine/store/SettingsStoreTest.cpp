@@ -1,11 +1,4 @@
-#include "engine/store/SettingsStore.h"
-
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
@@ -17,10 +10,16 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/store/SettingsStore.h"
 
 namespace hs {
 namespace {
@@ -185,8 +184,8 @@ TEST_F(SettingsStoreTest, WritingAnotherTypeReplacesTheValue) {
 
 TEST_F(SettingsStoreTest, ValuesSurviveCloseAndReopenExactly) {
   const std::vector<int> ints = {0, 1, -1, INT_MAX, INT_MIN};
-  const std::vector<float> floats = {0.1f, -3.75f, FLT_MAX, FLT_MIN, FLT_TRUE_MIN,
-                                     std::numeric_limits<float>::infinity()};
+  const std::vector<float> floats = {0.1f,    -3.75f,       FLT_MAX,
+                                     FLT_MIN, FLT_TRUE_MIN, std::numeric_limits<float>::infinity()};
   const std::vector<std::string> strings = {"", "digger", "Bagger \xC3\xBC \xE2\x9C\x93",
                                             std::string("nul\0inside", 10), std::string(100000, 'x')};
   SettingsStore::open(file_);
@@ -358,7 +357,7 @@ TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
 TEST_F(SettingsStoreTest, KeysAndValuesWithSqlCharactersAreStoredVerbatim) {
   const std::vector<std::string> keys = {
       "a'); DROP TABLE prefs;--", "\"quoted\"", "100%", "_", "?1", ":key", "with space", "",
-      std::string("x\0y", 3), "x",
+      std::string("x\0y", 3),     "x",
   };
   const std::string sqlValue = "'); DELETE FROM prefs WHERE ('1'='1";
   SettingsStore::open(file_);

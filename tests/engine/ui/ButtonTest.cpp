@@ -1,9 +1,9 @@
-#include "engine/ui/Button.h"
-
-#include <functional>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace hs::test {
@@ -13,14 +13,16 @@ class ButtonTest : public UiFixture {
 protected:
   void SetUp() override {
     UiFixture::SetUp();
-    loadJson("S", {{"objects",
-                    {{{"name", "Target"}, {"components", {recorder("t")}}},
-                     canvasObject("Canvas", {{{"name", "Panel"},
-                                              {"children",
-                                               {{{"name", "Ok"},
-                                                 {"components",
-                                                  {{{"type", "Button"},
-                                                    {"onClick", {binding("/Target", "UiRecorder.Hit")}}}}}}}}}})}}});
+    loadJson(
+        "S",
+        {{"objects",
+          {{{"name", "Target"}, {"components", {recorder("t")}}},
+           canvasObject("Canvas",
+                        {{{"name", "Panel"},
+                          {"children",
+                           {{{"name", "Ok"},
+                             {"components",
+                              {{{"type", "Button"}, {"onClick", {binding("/Target", "UiRecorder.Hit")}}}}}}}}}})}}});
     frames(1);
   }
   Button& ok() { return *at("/Canvas/Panel/Ok")->getComponent<Button>(); }

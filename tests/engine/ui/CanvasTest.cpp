@@ -1,7 +1,6 @@
-#include "engine/ui/Canvas.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace hs::test {
@@ -17,7 +16,7 @@ TEST_F(CanvasTest, ScaleFactorBlendsWidthAndHeightRatiosInLogSpace) {
     glm::vec2 screen;
     float expected;
   } cases[] = {
-      {0.5f, {1280, 720}, 1.0f},   {0.5f, {2560, 1440}, 2.0f},  {0.5f, {2400, 1080}, 1.6770510f},
+      {0.5f, {1280, 720}, 1.0f},    {0.5f, {2560, 1440}, 2.0f}, {0.5f, {2400, 1080}, 1.6770510f},
       {0.0f, {2400, 1080}, 1.875f}, {1.0f, {2400, 1080}, 1.5f}, {0.5f, {2560, 360}, 1.0f},
       {0.5f, {0, 0}, 1.0f},
   };

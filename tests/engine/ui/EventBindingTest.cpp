@@ -1,9 +1,8 @@
-#include "engine/ui/EventBinding.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/data/DataLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventBinding.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -13,18 +12,18 @@ namespace {
 class EventBindingTest : public UiFixture {
 protected:
   void loadTargets() {
-    loadJson("S", {{"objects",
-                    {{{"name", "Target"}, {"components", {recorder("a"), recorder("b")}}},
-                     {{"name", "Plain"}},
-                     {{"name", "Controls"},
-                      {"components",
-                       {{{"type", "Button"},
-                         {"onClick",
-                          {binding("/Target", "UiRecorder.Hit"), binding("Target", "UiRecorder.TakeFloat", 3)}}},
-                        {{"type", "Slider"},
-                         {"onValueChanged",
-                          {binding("/Target", "UiRecorder.TakeFloat"),
-                           binding("/Target", "UiRecorder.TakeString", "fixed")}}}}}}}}});
+    loadJson("S",
+             {{"objects",
+               {{{"name", "Target"}, {"components", {recorder("a"), recorder("b")}}},
+                {{"name", "Plain"}},
+                {{"name", "Controls"},
+                 {"components",
+                  {{{"type", "Button"},
+                    {"onClick", {binding("/Target", "UiRecorder.Hit"), binding("Target", "UiRecorder.TakeFloat", 3)}}},
+                   {{"type", "Slider"},
+                    {"onValueChanged",
+                     {binding("/Target", "UiRecorder.TakeFloat"),
+                      binding("/Target", "UiRecorder.TakeString", "fixed")}}}}}}}}});
   }
 };
 
@@ -87,13 +86,14 @@ TEST_F(EventBindingTest, AHandlerThatDestroysItsOwnButtonDoesNotStopTheOtherBind
 }
 
 TEST_F(EventBindingTest, ACopiedTreeCallsItsOwnParts) {
-  loadJson("S", {{"objects",
-                  {{{"name", "Dialog"},
-                    {"children",
-                     {{{"name", "Panel"}, {"components", {recorder("original")}}},
-                      {{"name", "Ok"},
-                       {"components",
-                        {{{"type", "Button"}, {"onClick", {binding("/Dialog/Panel", "UiRecorder.Hit")}}}}}}}}}}}});
+  loadJson(
+      "S",
+      {{"objects",
+        {{{"name", "Dialog"},
+          {"children",
+           {{{"name", "Panel"}, {"components", {recorder("original")}}},
+            {{"name", "Ok"},
+             {"components", {{{"type", "Button"}, {"onClick", {binding("/Dialog/Panel", "UiRecorder.Hit")}}}}}}}}}}}});
   GameObject* copy = instantiate(*at("/Dialog"));
   copy->find("Panel")->getComponent<UiRecorder>()->label = "copy";
   EXPECT_TRUE(copy->find("Ok")->getComponent<Button>()->click());

@@ -1,9 +1,9 @@
-#include "engine/ui/Image.h"
-
-#include <cmath>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace hs::test {

@@ -1,8 +1,7 @@
-#include "engine/ui/Slider.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/ControlOptions.h"
+#include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace hs::test {
@@ -119,7 +118,8 @@ TEST_F(SliderTest, AHeldKeyDrivesTheSliderToItsEndAndLettingGoOfBothReleasesIt) 
 // The player's slider speed: keys take a slider resting in the middle only part of the way.
 TEST_F(SliderTest, TheSliderSpeedOptionTakesKeysPartOfTheWayOnACentredSlider) {
   ControlOptions::sliderTravel = 0.3f;
-  Slider& s = load({{"springBack", true}, {"minValue", -2}, {"maxValue", 2}, {"keyPositive", "Up"}, {"keyNegative", "Down"}});
+  Slider& s =
+      load({{"springBack", true}, {"minValue", -2}, {"maxValue", 2}, {"keyPositive", "Up"}, {"keyNegative", "Down"}});
   Input::pressKey("Up");
   frames(1);
   EXPECT_FLOAT_EQ(s.value(), 0.6f);

@@ -1,9 +1,8 @@
-#include "engine/ui/SteeringWheel.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/ui/SteeringWheel.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -31,7 +30,8 @@ protected:
                      {"maxAngle", 135},
                      {"returnSpeed", 3},
                      {"onValueChanged", {binding("/Target", "UiRecorder.TakeFloat")}}}}}};
-    loadJson("S", {{"objects", {{{"name", "Target"}, {"components", {recorder("t")}}}, canvasObject("Canvas", {wheel})}}});
+    loadJson("S",
+             {{"objects", {{{"name", "Target"}, {"components", {recorder("t")}}}, canvasObject("Canvas", {wheel})}}});
     frames(1);
   }
   SteeringWheel& wheel() { return *at("/Canvas/Wheel")->getComponent<SteeringWheel>(); }

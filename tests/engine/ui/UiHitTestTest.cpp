@@ -27,16 +27,15 @@ protected:
   void loadPanels() {
     json popupCanvas = canvasObject("Top", {widget("Popup", centered(50, 50), {kButton})}, 1);
     json main = canvasObject(
-        "Canvas",
-        {widget("Background", stretch(), {kImage}),
-         widget("Far", rectTransform({0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}),
-                {{{"type", "Button"}, {"enabled", false}}}),
-         widget("Low", centered(200, 100), {kImage, kButton}),
-         widget("High", centered(100, 100), {kButton},
-                {widget("Label", stretch(), {{{"type", "Text"}, {"text", "OK"}}}),
-                 // Hangs out over the background, above and left of the button.
-                 widget("Icon", rectTransform({0, 0}, {0, 0}, {1, 1}, {0, 0}, {20, 20}), {kImage})}),
-         widget("Glass", stretch(), {{{"type", "Image"}, {"raycastTarget", false}}})});
+        "Canvas", {widget("Background", stretch(), {kImage}),
+                   widget("Far", rectTransform({0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}),
+                          {{{"type", "Button"}, {"enabled", false}}}),
+                   widget("Low", centered(200, 100), {kImage, kButton}),
+                   widget("High", centered(100, 100), {kButton},
+                          {widget("Label", stretch(), {{{"type", "Text"}, {"text", "OK"}}}),
+                           // Hangs out over the background, above and left of the button.
+                           widget("Icon", rectTransform({0, 0}, {0, 0}, {1, 1}, {0, 0}, {20, 20}), {kImage})}),
+                   widget("Glass", stretch(), {{{"type", "Image"}, {"raycastTarget", false}}})});
     // The popup canvas comes first in the scene: only its sorting order puts it on top.
     loadJson("S", {{"objects", {popupCanvas, main}}});
   }
@@ -88,10 +87,10 @@ TEST_F(UiHitTestTest, CanvasesStackBySortingOrderWithCameraCanvasesUnderOverlays
 }
 
 TEST_F(UiHitTestTest, WidgetsInAScrollViewCatchThePointerOnlyInsideTheView) {
-  json view = widget("View", centered(400, 100), {{{"type", "ScrollRect"}, {"content", "/Canvas/View/Content"}}},
-                     {widget("Content", rectTransform({0, .5}, {0, .5}, {0, .5}, {0, 0}, {1000, 100}), json::array(),
-                             {widget("Last", rectTransform({0, 0}, {0, 0}, {0, 0}, {900, 0}, {100, 100}),
-                                     {kImage, kButton})})});
+  json view = widget(
+      "View", centered(400, 100), {{{"type", "ScrollRect"}, {"content", "/Canvas/View/Content"}}},
+      {widget("Content", rectTransform({0, .5}, {0, .5}, {0, .5}, {0, 0}, {1000, 100}), json::array(),
+              {widget("Last", rectTransform({0, 0}, {0, 0}, {0, 0}, {900, 0}, {100, 100}), {kImage, kButton})})});
   loadJson("S", {{"objects", {canvasObject("Canvas", {view})}}});
   EXPECT_EQ(hit({1350, 360}), nullptr);                        // the last item, scrolled out of view
   EXPECT_EQ(hit({750, 360}), on<ScrollRect>("/Canvas/View"));  // the view itself takes drags

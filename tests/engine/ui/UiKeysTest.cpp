@@ -22,14 +22,13 @@ protected:
     UiFixture::SetUp();
     json corner = rectTransform({1, 0}, {1, 0}, {1, 0}, {-20, 20}, {80, 80});
     json full = rectTransform({0, 0}, {1, 1}, {.5, .5}, {0, 0}, {0, 0});
-    json dialog = {{"name", "Dialog"},
-                   {"active", false},
-                   {"components", {full, {{"type", "Image"}}}},
-                   {"children",
-                    {keyButton("Other", rectTransform({.5, .5}, {.5, .5}, {.5, .5}, {-200, 0}, {150, 60}), "Escape",
-                               "other"),
-                     keyButton("Resume", rectTransform({.5, .5}, {.5, .5}, {.5, .5}, {0, 0}, {150, 60}), "Escape",
-                               "resume")}}};
+    json dialog = {
+        {"name", "Dialog"},
+        {"active", false},
+        {"components", {full, {{"type", "Image"}}}},
+        {"children",
+         {keyButton("Other", rectTransform({.5, .5}, {.5, .5}, {.5, .5}, {-200, 0}, {150, 60}), "Escape", "other"),
+          keyButton("Resume", rectTransform({.5, .5}, {.5, .5}, {.5, .5}, {0, 0}, {150, 60}), "Escape", "resume")}}};
     json side = keyButton("Side", rectTransform({0, 1}, {0, 1}, {0, 1}, {20, -20}, {80, 80}), "C", "side");
     loadJson("S", {{"objects",
                     {{{"name", "hud"}, {"components", {recorder("hud")}}},

@@ -1,10 +1,9 @@
-#include "engine/ui/UiLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiLayout.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace hs::test {
@@ -34,18 +33,18 @@ protected:
 };
 
 TEST_F(UiLayoutTest, AnchorsPivotsAndStretchAtADesktopAndAPhoneScreen) {
-  loadJson("S", {{"objects",
-                  {canvasObject(
-                      "Canvas",
-                      {widget("Center", rectTransform({.5, .5}, {.5, .5}, {.5, .5}, {0, 0}, {100, 100})),
-                       widget("TopLeft", rectTransform({0, 0}, {0, 0}, {0, 0}, {20, 30}, {200, 50}),
-                              {{{"name", "Group"},
-                                {"children",
-                                 {widget("Inner", rectTransform({0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}))}}}}),
-                       widget("BottomRight", rectTransform({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {80, 40})),
-                       widget("Stretch", rectTransform({0, 0}, {1, 1}, {.5, .5}, {0, 0}, {-40, -20}),
-                              {widget("Edge", rectTransform({1, .5}, {1, .5}, {1, .5}, {-5, 10}, {100, 50}))}),
-                       widget("TopBar", rectTransform({0, 0}, {1, 0}, {.5, 0}, {0, 0}, {0, 60}))})}}});
+  loadJson("S",
+           {{"objects",
+             {canvasObject(
+                 "Canvas",
+                 {widget("Center", rectTransform({.5, .5}, {.5, .5}, {.5, .5}, {0, 0}, {100, 100})),
+                  widget("TopLeft", rectTransform({0, 0}, {0, 0}, {0, 0}, {20, 30}, {200, 50}),
+                         {{{"name", "Group"},
+                           {"children", {widget("Inner", rectTransform({0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}))}}}}),
+                  widget("BottomRight", rectTransform({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {80, 40})),
+                  widget("Stretch", rectTransform({0, 0}, {1, 1}, {.5, .5}, {0, 0}, {-40, -20}),
+                         {widget("Edge", rectTransform({1, .5}, {1, .5}, {1, .5}, {-5, 10}, {100, 50}))}),
+                  widget("TopBar", rectTransform({0, 0}, {1, 0}, {.5, 0}, {0, 0}, {0, 60}))})}}});
   struct Case {
     const char* path;
     Rect desktop, phone;

@@ -31,10 +31,10 @@ protected:
     json item = widget("Item", rectTransform({0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}),
                        {{{"type", "Image"}},
                         {{"type", "Button"}, {"onClick", {binding("/Target", "UiRecorder.TakeString", "item")}}}});
-    json view = widget("View", rectTransform({.5, 0}, {.5, 0}, {.5, 0}, {0, 20}, {400, 100}),
-                       {{{"type", "ScrollRect"}, {"content", "/Canvas/View/Content"}}},
-                       {widget("Content", rectTransform({0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 100}), json::array(),
-                               {item})});
+    json view =
+        widget("View", rectTransform({.5, 0}, {.5, 0}, {.5, 0}, {0, 20}, {400, 100}),
+               {{{"type", "ScrollRect"}, {"content", "/Canvas/View/Content"}}},
+               {widget("Content", rectTransform({0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 100}), json::array(), {item})});
     loadJson("S", {{"objects",
                     {{{"name", "Target"}, {"components", {recorder("t")}}}, canvasObject("Canvas", {ok, arm, view})}}});
   }

@@ -37,7 +37,7 @@ void UiRecorder::DestroyObject(GameObject* o) {
 }
 
 json rectTransform(json anchorMin, json anchorMax, json pivot, json position, json size) {
-  return {{"type", "RectTransform"}, {"anchorMin", anchorMin}, {"anchorMax", anchorMax},
+  return {{"type", "RectTransform"}, {"anchorMin", anchorMin},       {"anchorMax", anchorMax},
           {"pivot", pivot},          {"anchoredPosition", position}, {"sizeDelta", size}};
 }
 

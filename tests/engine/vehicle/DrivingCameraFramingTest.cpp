@@ -27,7 +27,8 @@ protected:
   }
   void build(json extra = json::array()) {
     json machine = vehicle("Digger", {0, 0.5f, 0});
-    machine["components"].push_back({{"type", "WorkView"}, {"tool", "/Digger/Bucket"}, {"workYaw", 40}, {"workPitch", 35}});
+    machine["components"].push_back(
+        {{"type", "WorkView"}, {"tool", "/Digger/Bucket"}, {"workYaw", 40}, {"workPitch", 35}});
     machine["children"] = {object("Bucket", {0, 0.5f, 6}, json::array())};
     json objects = {flatGround(), machine,
                     object("Cam", {0, 20, -40}, {{{"type", "Camera"}}, {{"type", "DrivingCamera"}}})};
@@ -121,7 +122,8 @@ TEST(WorkViewTest, ATargetWithinReachIsFramedAndAFarOneLeftToTheMarker) {
     {"name": "Machine", "components": [{"type": "WorkView", "workPoint": "/Machine/Point", "targetReach": 30}],
      "children": [{"name": "Point", "position": [0, 0, 4]}]},
     {"name": "Near", "position": [10, 0, 20]},
-    {"name": "Far", "position": [10, 0, 80]}]})"), "Site.json");
+    {"name": "Far", "position": [10, 0, 80]}]})"),
+                            "Site.json");
   WorkView* view = SceneManager::findByPath("/Machine")->getComponent<WorkView>();
   auto framed = [&](const char* path) { return view->workBalls(SceneManager::findByPath(path)).back().center; };
   EXPECT_EQ(framed("/Near"), glm::vec3(10, 0, 20));

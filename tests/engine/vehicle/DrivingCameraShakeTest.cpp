@@ -51,9 +51,7 @@ protected:
     };
     return degreesBetween(seen("/Cam"), seen("/Twin"));
   }
-  static float turnedDegrees() {
-    return degreesBetween(pose("/Cam").forward(), pose("/Twin").forward());
-  }
+  static float turnedDegrees() { return degreesBetween(pose("/Cam").forward(), pose("/Twin").forward()); }
 };
 
 TEST_P(DrivingCameraShakeTest, ShakesOnTopOfTheViewThenReturnsToIt) {

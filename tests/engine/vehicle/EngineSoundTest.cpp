@@ -1,8 +1,7 @@
-#include "engine/vehicle/EngineSound.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/vehicle/EngineSound.h"
 #include "tests/engine/audio/AudioTestClips.h"
 #include "tests/engine/vehicle/VehicleFixture.h"
 

@@ -1,9 +1,8 @@
-#include "engine/vehicle/ImpactSound.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/vehicle/ImpactSound.h"
 #include "tests/engine/audio/AudioTestClips.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -19,7 +18,9 @@ protected:
     Engine::get().reset();  // a fresh site each drop
     AudioMixer::reset();
     json crate = object("Crate", {0, 0.5f + height, 0},
-                        {body(50), box({1, 1, 1}), {{"type", "AudioSource"}},
+                        {body(50),
+                         box({1, 1, 1}),
+                         {{"type", "AudioSource"}},
                          {{"type", "ImpactSound"}, {"minSpeed", 1.0}, {"fullSpeed", 8.0}}});
     scene({ground(), crate});
     at("/Crate")->getComponent<ImpactSound>()->clip = constantClip(0.1f, 0.5f);

@@ -11,12 +11,9 @@ namespace {
 using nlohmann::json;
 
 json widget(const std::string& name, glm::vec2 at, glm::vec2 size, json components = json::array()) {
-  json rt = {{"type", "RectTransform"},
-             {"anchorMin", {0, 0}},
-             {"anchorMax", {0, 0}},
-             {"pivot", {0, 0}},
-             {"anchoredPosition", {at.x, at.y}},
-             {"sizeDelta", {size.x, size.y}}};
+  json rt = {
+      {"type", "RectTransform"},          {"anchorMin", {0, 0}},          {"anchorMax", {0, 0}}, {"pivot", {0, 0}},
+      {"anchoredPosition", {at.x, at.y}}, {"sizeDelta", {size.x, size.y}}};
   components.insert(components.begin(), rt);
   return {{"name", name}, {"components", components}};
 }
@@ -27,17 +24,19 @@ protected:
     VehicleFixture::SetUp();
     UiLayout::cancelPointer();
     const std::string base = "/Canvas/Car";
-    json car = widget("Car", {0, 0}, {1280, 720},
-                      {{{"type", "VehicleButtons"}},
-                       {{"type", "SteeringControls"}, {"buttons", {base + "/Left", base + "/Right"}}, {"wheel", base + "/Wheel"}}});
+    json car = widget(
+        "Car", {0, 0}, {1280, 720},
+        {{{"type", "VehicleButtons"}},
+         {{"type", "SteeringControls"}, {"buttons", {base + "/Left", base + "/Right"}}, {"wheel", base + "/Wheel"}}});
     car["children"] = {widget("Left", {40, 550}, {130, 130}, {{{"type", "HoldButton"}}}),
                        widget("Right", {190, 550}, {130, 130}, {{{"type", "HoldButton"}}}),
                        widget("Wheel", {40, 430}, {250, 250},
                               {{{"type", "SteeringWheel"},
                                 {"onValueChanged", {{{"target", base}, {"op", "VehicleButtons.Steer"}}}}}})};
-    json canvas = {{"name", "Canvas"},
-                   {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"referenceResolution", {1280, 720}}}}},
-                   {"children", {car}}};
+    json canvas = {
+        {"name", "Canvas"},
+        {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"referenceResolution", {1280, 720}}}}},
+        {"children", {car}}};
     scene({flatGround(), vehicle("Truck", {0, 0.5f, 0}), canvas});
     frames(1);
   }

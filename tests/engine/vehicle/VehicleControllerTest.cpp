@@ -50,7 +50,8 @@ TEST_F(VehicleControllerTest, TopSpeedHoldsAndReverseGoesBack) {
   frames(2);
   EXPECT_TRUE(car().braking());
   EXPECT_EQ(car().throttle(), 0.0f);
-  ASSERT_TRUE(until([&] { return glm::dot(car().rigidbody()->velocity(), at("/Truck")->transform().forward()) < -1.0f; }, 6.0));
+  ASSERT_TRUE(
+      until([&] { return glm::dot(car().rigidbody()->velocity(), at("/Truck")->transform().forward()) < -1.0f; }, 6.0));
   EXPECT_FALSE(car().braking());
   EXPECT_LT(car().throttle(), 0.0f);
 }
@@ -191,7 +192,9 @@ TEST_F(VehicleControllerTest, WheelObjectsAreReadAndTurned) {
   json settings = {{"wheelPositions", json::array()}};
   json truck = vehicle("Truck", {0, 0.5f, 0}, settings);
   truck["components"][2].erase("wheelPositions");
-  for (auto [name, x, z] : {std::tuple{"WheelFL", -0.9f, 1.4f}, {"WheelFR", 0.9f, 1.4f}, {"WheelRL", -0.9f, -1.4f},
+  for (auto [name, x, z] : {std::tuple{"WheelFL", -0.9f, 1.4f},
+                            {"WheelFR", 0.9f, 1.4f},
+                            {"WheelRL", -0.9f, -1.4f},
                             {"WheelRR", 0.9f, -1.4f}})
     truck["children"].push_back(object(name, {x, 0, z}, {}));
   scene({flatGround(), truck});
@@ -204,7 +207,8 @@ TEST_F(VehicleControllerTest, WheelObjectsAreReadAndTurned) {
   GameObject* rear = at("/Truck/WheelRL");
   glm::quat frontTurn = glm::inverse(at("/Truck")->transform().rotation()) * front->transform().rotation();
   EXPECT_LT(frontTurn.y * 2.0f, -0.1f);  // steered left about the vehicle's up
-  glm::vec3 rearAxle = glm::inverse(at("/Truck")->transform().rotation()) * rear->transform().rotation() * glm::vec3(0, 0, 1);
+  glm::vec3 rearAxle =
+      glm::inverse(at("/Truck")->transform().rotation()) * rear->transform().rotation() * glm::vec3(0, 0, 1);
   EXPECT_NEAR(rearAxle.x, 0.0f, 1e-3f);  // rear wheels only spin
   EXPECT_NE(rearAxle.z, 1.0f);
   glm::vec3 local = at("/Truck")->transform().inverseTransformPoint(rear->transform().position());

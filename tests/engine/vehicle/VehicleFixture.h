@@ -27,7 +27,8 @@ protected:
   }
 
 public:
-  static nlohmann::json vehicle(const std::string& name, glm::vec3 at, nlohmann::json settings = nlohmann::json::object()) {
+  static nlohmann::json vehicle(const std::string& name, glm::vec3 at,
+                                nlohmann::json settings = nlohmann::json::object()) {
     settings["type"] = "VehicleController";
     if (!settings.contains("wheelPositions"))
       settings["wheelPositions"] = {{-0.9f, 0, 1.4f}, {0.9f, 0, 1.4f}, {-0.9f, 0, -1.4f}, {0.9f, 0, -1.4f}};
@@ -35,7 +36,9 @@ public:
     chassis["center"] = {0, 0.6f, 0};
     return object(name, at, {body(1500), chassis, settings});
   }
-  static nlohmann::json flatGround(float size = 400.0f) { return object("Ground", {0, -0.5f, 0}, {box({size, 1, size})}); }
+  static nlohmann::json flatGround(float size = 400.0f) {
+    return object("Ground", {0, -0.5f, 0}, {box({size, 1, size})});
+  }
 
 protected:
   VehicleController& car(const std::string& path = "/Truck") { return *at(path)->getComponent<VehicleController>(); }

@@ -34,8 +34,8 @@ TEST_P(ViewFitCases, EveryBallLandsInsideTheArea) {
   glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f)), up = glm::cross(f, right);
   float slack = 1.0f;
   for (const FramedBall& b : balls) {
-    for (glm::vec3 rim : {b.center, b.center + right * b.radius, b.center - right * b.radius,
-                          b.center + up * b.radius, b.center - up * b.radius}) {
+    for (glm::vec3 rim : {b.center, b.center + right * b.radius, b.center - right * b.radius, b.center + up * b.radius,
+                          b.center - up * b.radius}) {
       glm::vec2 at = project(fit.eye, f, lens, rim);
       EXPECT_GE(at.x, c.areaMin.x - 1e-3f) << c.what;
       EXPECT_LE(at.x, c.areaMax.x + 1e-3f) << c.what;
@@ -50,10 +50,11 @@ TEST_P(ViewFitCases, EveryBallLandsInsideTheArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, ViewFitCases,
-    ::testing::Values(Case{"behind, whole screen", 0, 16, 16.0f / 9.0f, {-1, -1}, {1, 1}},
-                      Case{"beside, free middle of a 16:9 screen", 40, 35, 16.0f / 9.0f, {-0.46f, -0.93f}, {0.47f, 0.47f}},
-                      Case{"from the right, narrow 4:3 area", 90, 40, 4.0f / 3.0f, {-0.38f, -0.94f}, {0.39f, 0.55f}},
-                      Case{"high over a 21:9 screen", 150, 60, 21.0f / 9.0f, {-0.53f, -0.92f}, {0.54f, 0.4f}}));
+    ::testing::Values(
+        Case{"behind, whole screen", 0, 16, 16.0f / 9.0f, {-1, -1}, {1, 1}},
+        Case{"beside, free middle of a 16:9 screen", 40, 35, 16.0f / 9.0f, {-0.46f, -0.93f}, {0.47f, 0.47f}},
+        Case{"from the right, narrow 4:3 area", 90, 40, 4.0f / 3.0f, {-0.38f, -0.94f}, {0.39f, 0.55f}},
+        Case{"high over a 21:9 screen", 150, 60, 21.0f / 9.0f, {-0.53f, -0.92f}, {0.54f, 0.4f}}));
 
 TEST(ViewFit, KeepsItsLeastDistanceForASmallThing) {
   ViewFit::Lens lens;

@@ -21,10 +21,12 @@ std::string timeUpVideoScript(const std::string& how) {
          "click /Canvas/TimeUpDialog/Panel/VideoButton\n"  // 7
          "ad\n"                                            // 8
          "static GamePlayScript.currentTime\n"             // 9
-         "ad " + how + "\n"                                // 10
-         "static GamePlayScript.currentTime\n"             // 11
-         "get /Canvas/TimeUpDialog\n"                      // 12
-         "ad\n";                                           // 13
+         "ad " +
+         how +
+         "\n"                                   // 10
+         "static GamePlayScript.currentTime\n"  // 11
+         "get /Canvas/TimeUpDialog\n"           // 12
+         "ad\n";                                // 13
 }
 
 std::vector<json> play(const std::string& script, const std::vector<std::string>& args = {}) {
@@ -73,25 +75,36 @@ TEST(AdsConsole, RemoteSwitchesCanBeSetForTheRun) {
   ASSERT_EQ(a.size(), 7u);
   EXPECT_EQ(a[0]["values"]["BannerAds"], false);  // the development switches
   EXPECT_EQ(a[1]["values"]["BannerAds"], true);
-  EXPECT_EQ(a[4]["banner"]["visible"], true);     // the mission's banner
+  EXPECT_EQ(a[4]["banner"]["visible"], true);  // the mission's banner
   EXPECT_EQ(a[6]["values"]["BannerAds"], false);
 }
 
 TEST(AdsConsole, TheLevelGridsVideoBadgeOpensTheNextLevel) {
   const std::string slot2 = "/Canvas/LevelGrid/Scroll/Row/Slot2/2";
-  auto a = play("load LevelSelection\n"
-                "step 1\n"
-                "click /Canvas/ModePanel/Cards/Mode1/Card\n"
-                "click /Canvas/ModePanel/NextBtn\n"
-                "get " + slot2 + "/VideoLock\n"                // 4: the badge sits on the first locked level
-                "field " + slot2 + " Button.interactable\n"   // 5
-                "click " + slot2 + "/VideoLock\n"
-                "ad\n"                                          // 7
-                "ad finish\n"
-                "pref T_LevelsFirstMode\n"                      // 9
-                "get " + slot2 + "/VideoLock\n"                // 10
-                "click " + slot2 + "\n"                         // 11
-                "get /Canvas/LevelGrid/Description/LevelNo\n"); // 12
+  auto a = play(
+      "load LevelSelection\n"
+      "step 1\n"
+      "click /Canvas/ModePanel/Cards/Mode1/Card\n"
+      "click /Canvas/ModePanel/NextBtn\n"
+      "get " +
+      slot2 +
+      "/VideoLock\n"  // 4: the badge sits on the first locked level
+      "field " +
+      slot2 +
+      " Button.interactable\n"  // 5
+      "click " +
+      slot2 +
+      "/VideoLock\n"
+      "ad\n"  // 7
+      "ad finish\n"
+      "pref T_LevelsFirstMode\n"  // 9
+      "get " +
+      slot2 +
+      "/VideoLock\n"  // 10
+      "click " +
+      slot2 +
+      "\n"                                             // 11
+      "get /Canvas/LevelGrid/Description/LevelNo\n");  // 12
   ASSERT_EQ(a.size(), 13u);
   EXPECT_EQ(a[4]["activeInHierarchy"], true);
   EXPECT_EQ(a[5]["value"], false);

@@ -11,8 +11,11 @@ TEST_F(AdsIdsTest, AdsStatusFollowsTheRemoteSwitchOnlyWithANetwork) {
     const char* reachability;
     const char* remote;  // "" leaves the switch unset
     bool expected;
-  } cases[] = {{"local", "", true},     {"carrier", "", true},  {"local", "false", false},
-               {"none", "true", false}, {"none", "", false}};
+  } cases[] = {{"local", "", true},
+               {"carrier", "", true},
+               {"local", "false", false},
+               {"none", "true", false},
+               {"none", "", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.reachability) + " / " + c.remote);
     TearDown();

@@ -42,24 +42,17 @@ struct PlacementCase {
 TEST_F(PlacementTest, EachPlaceAndDeviceFamilyPicksItsNetwork) {
   using L = AdLocation;
   const PlacementCase cases[] = {
-      {L::MainMenu, "Pixel 7", true, true, "first"},
-      {L::MainMenu, "Pixel 7", false, true, "none"},
-      {L::MainMenu, "HUAWEI P30", true, true, "none"},
-      {L::Selection, "Pixel 7", true, true, "first"},
-      {L::Selection, "Pixel 7", false, true, "none"},
-      {L::Selection, "Honor 9X", true, true, "second"},
-      {L::Selection, "honor 9X", true, false, "none"},
-      {L::GameEnd, "Pixel 7", true, true, "first"},
-      {L::GameEnd, "hUaWeI Mate 20", false, true, "second"},
-      {L::Pause, "Pixel 7", true, true, "second"},
-      {L::Pause, "Pixel 7", true, false, "first"},
-      {L::Pause, "Pixel 7", false, false, "none"},
-      {L::Pause, "HUAWEI Y9", true, false, "none"},
-      {L::Pause, "HUAWEI Y9", false, true, "second"},
+      {L::MainMenu, "Pixel 7", true, true, "first"},         {L::MainMenu, "Pixel 7", false, true, "none"},
+      {L::MainMenu, "HUAWEI P30", true, true, "none"},       {L::Selection, "Pixel 7", true, true, "first"},
+      {L::Selection, "Pixel 7", false, true, "none"},        {L::Selection, "Honor 9X", true, true, "second"},
+      {L::Selection, "honor 9X", true, false, "none"},       {L::GameEnd, "Pixel 7", true, true, "first"},
+      {L::GameEnd, "hUaWeI Mate 20", false, true, "second"}, {L::Pause, "Pixel 7", true, true, "second"},
+      {L::Pause, "Pixel 7", true, false, "first"},           {L::Pause, "Pixel 7", false, false, "none"},
+      {L::Pause, "HUAWEI Y9", true, false, "none"},          {L::Pause, "HUAWEI Y9", false, true, "second"},
   };
   for (const PlacementCase& c : cases) {
-    SCOPED_TRACE(std::string(c.model) + " at location " + std::to_string(static_cast<int>(c.location)) +
-                 " first " + std::to_string(c.firstFills) + " second " + std::to_string(c.secondFills));
+    SCOPED_TRACE(std::string(c.model) + " at location " + std::to_string(static_cast<int>(c.location)) + " first " +
+                 std::to_string(c.firstFills) + " second " + std::to_string(c.secondFills));
     TearDown();
     SetUp();
     networks(c.firstFills, c.secondFills, c.model);
@@ -182,9 +175,8 @@ TEST_F(PlacementTest, AnErrorOfTheAdLayerIsLoggedAndTheGameGoesOn) {
 
 TEST(AdsIds, TheBrandFamilyIsFoundInAnyLetterCase) {
   const std::pair<const char*, bool> models[] = {
-      {"HUAWEI P30 Pro", true}, {"huawei", true},       {"Honor 9X", true},  {"hOnOr magic", true},
-      {"ELE-L29 Huawei", true}, {"huawe Y9", false},    {"Hono r", false},   {"Pixel 7", false},
-      {"", false},              {"HONORABLE", true},
+      {"HUAWEI P30 Pro", true}, {"huawei", true},  {"Honor 9X", true}, {"hOnOr magic", true}, {"ELE-L29 Huawei", true},
+      {"huawe Y9", false},      {"Hono r", false}, {"Pixel 7", false}, {"", false},           {"HONORABLE", true},
   };
   for (auto [model, excluded] : models) EXPECT_EQ(AdsIds_GP::isExcludedModel(model), excluded) << model;
 }

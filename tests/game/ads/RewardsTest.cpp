@@ -19,9 +19,9 @@ using hs::SettingsStore;
 // Every key of the settings store with its value, to see that nothing changed.
 std::map<std::string, std::string> storeSnapshot() {
   std::map<std::string, std::string> out;
-  for (const std::string& k : SettingsStore::keys()) out[k] = SettingsStore::getString(k, "") + "|" +
-                                                              std::to_string(SettingsStore::getInt(k, 0)) + "|" +
-                                                              std::to_string(SettingsStore::getFloat(k, 0.0f));
+  for (const std::string& k : SettingsStore::keys())
+    out[k] = SettingsStore::getString(k, "") + "|" + std::to_string(SettingsStore::getInt(k, 0)) + "|" +
+             std::to_string(SettingsStore::getFloat(k, 0.0f));
   return out;
 }
 
@@ -58,7 +58,9 @@ protected:
     Data_GP::AdType = code;
     Data_GP::RewardedAdWatched();
   }
-  static std::string garageCash() { return hs::SceneManager::findByPath("/GarageCash")->getComponent<hs::Text>()->text; }
+  static std::string garageCash() {
+    return hs::SceneManager::findByPath("/GarageCash")->getComponent<hs::Text>()->text;
+  }
 };
 
 TEST_F(RewardsTest, EveryRewardCodeReachesItsHandler) {
@@ -80,7 +82,8 @@ TEST_F(RewardsTest, EveryRewardCodeReachesItsHandler) {
       {10, {keyIs("Vehicle5Status", 1)}},
       {11, {cashUp(2100), [](int) { EXPECT_FALSE(GamePlayScript::instance->doubleCoins->interactable); }}},
       {12, {keyIs("T_LevelsFirstMode", 2), keyIs("FirstModeC_LevelChoice", 2)}},
-      {14, {keyIs("T_LevelsFirstMode", 4), [](int) { EXPECT_TRUE(ChoicemodeSelection::instance->isLevelUnlockOnVideo); }}},
+      {14,
+       {keyIs("T_LevelsFirstMode", 4), [](int) { EXPECT_TRUE(ChoicemodeSelection::instance->isLevelUnlockOnVideo); }}},
       {17, {keyIs("freeVehicle", 1), keyIs("Vehicle4Status", 1)}},
       {18, {cashUp(250)}},
       {19, {keyIs("SecondModeUnlcoked", 1)}},

@@ -15,7 +15,7 @@ TEST(StoreConsole, TheStoreOnTheMainMenuCountsWatchedVideos) {
       "get /Canvas/StorePanel/Panel/Offer0/Progress\n"  // 6
       "pref GetWatchVideo0\n"                           // 7
       "click /Canvas/StorePanel/Panel/Close\n"
-      "get /Canvas/StorePanel\n",                       // 9
+      "get /Canvas/StorePanel\n",  // 9
       hs::test::freshDataFolder("store"));
   ASSERT_EQ(a.size(), 10u);
   for (const auto& answer : a) EXPECT_FALSE(answer.contains("error")) << answer.dump();

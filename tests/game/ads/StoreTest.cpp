@@ -25,7 +25,9 @@ protected:
         {"name": "Coins", "components": [{"type": "Text"}]}, {"name": "Money", "components": [{"type": "Text"}]}]}
     ]})"));
   }
-  static std::string text(const std::string& path) { return hs::SceneManager::findByPath(path)->getComponent<hs::Text>()->text; }
+  static std::string text(const std::string& path) {
+    return hs::SceneManager::findByPath(path)->getComponent<hs::Text>()->text;
+  }
   StoreScript& store() { return *at("/Store")->getComponent<StoreScript>(); }
 
   // One whole video for an offer, then the next one loads.

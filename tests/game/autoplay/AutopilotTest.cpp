@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/vehicle/VehicleController.h"
+#include "game/autoplay/Autopilot.h"
 #include "game/autoplay/AutoplayInputs.h"
 #include "game/autoplay/AutoplayNoise.h"
-#include "game/autoplay/Autopilot.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -67,7 +67,8 @@ TEST_F(AutopilotTest, DrivesRoundAWallAndStopsAtTheTargetAtEveryFrameRate) {
     SetUp();
     reported.clear();
     site(10);
-    json steps = {{{"name", "Round the wall"}, {"op", "drive"}, {"path", {{-9, 6}, {-8, 18}, {0, 26}}}, {"radius", 1.5}}};
+    json steps = {
+        {{"name", "Round the wall"}, {"op", "drive"}, {"path", {{-9, 6}, {-8, 18}, {0, 26}}}, {"radius", 1.5}}};
     ASSERT_TRUE(play(steps, 0.1f, rate, 60)) << rate << " Hz, stuck at " << failure;
     EXPECT_LT(glm::distance(glm::vec2(truckAt().x, truckAt().z), glm::vec2(0, 26)), 1.6f) << rate << " Hz";
     EXPECT_LT(hs::VehicleController::active()->speed(), 0.5f);

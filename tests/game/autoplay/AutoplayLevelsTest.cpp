@@ -26,7 +26,8 @@ std::vector<Play> plays() {
   std::vector<Play> out;
   for (const char* mode : {"FirstMode", "SecondMode", "ThirdMode"})
     for (int level = 1; level <= 10; ++level) {
-      auto plan = std::filesystem::path(HS_ASSETS_DIR) / "autoplay" / mode / ("Level" + std::to_string(level) + ".json");
+      auto plan =
+          std::filesystem::path(HS_ASSETS_DIR) / "autoplay" / mode / ("Level" + std::to_string(level) + ".json");
       if (!std::filesystem::exists(plan)) continue;
       for (unsigned seed : {1u, 2u, 3u}) out.push_back({mode, level, seed, false});
       out.push_back({mode, level, 4u, true});
@@ -38,8 +39,14 @@ class AutoplayLevelsTest : public ::testing::TestWithParam<Play> {};
 
 TEST_P(AutoplayLevelsTest, CompletesInsideTheLevelTime) {
   const Play& p = GetParam();
-  std::vector<std::string> args = {"--headless", "--data-dir", hs::test::freshDataFolder("autoplay"), "--autoplay",
-                                   p.mode, std::to_string(p.level), "--seed", std::to_string(p.seed)};
+  std::vector<std::string> args = {"--headless",
+                                   "--data-dir",
+                                   hs::test::freshDataFolder("autoplay"),
+                                   "--autoplay",
+                                   p.mode,
+                                   std::to_string(p.level),
+                                   "--seed",
+                                   std::to_string(p.seed)};
   if (p.pro) args.push_back("--pro");
   int exitCode = -1;
   std::vector<nlohmann::json> lines = hs::test::runGame(args, &exitCode);

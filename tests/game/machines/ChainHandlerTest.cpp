@@ -10,7 +10,9 @@ using nlohmann::json;
 class ChainHandlerTest : public hs::test::EngineFixture {};
 
 TEST_F(ChainHandlerTest, TrackTextureScrollsWithTheSpeedFromScratchEveryFrame) {
-  json ground = {{"name", "Ground"}, {"position", {0, -0.5, 0}}, {"components", {{{"type", "BoxCollider"}, {"size", {200, 1, 200}}}}}};
+  json ground = {{"name", "Ground"},
+                 {"position", {0, -0.5, 0}},
+                 {"components", {{{"type", "BoxCollider"}, {"size", {200, 1, 200}}}}}};
   json track = {{"name", "Track"},
                 {"mesh", {{"shape", "box"}, {"size", {0.5, 0.8, 4}}, {"material", {{"texture", "stripes"}}}}},
                 {"components", {{{"type", "ChainHandler"}, {"cantroller", "/Dozer"}, {"scrollSpeedmove", 0.5}}}}};
@@ -19,7 +21,10 @@ TEST_F(ChainHandlerTest, TrackTextureScrollsWithTheSpeedFromScratchEveryFrame) {
                 {"components",
                  {{{"type", "Rigidbody"}, {"mass", 5000}},
                   {{"type", "BoxCollider"}, {"size", {2, 1, 3}}, {"center", {0, 0.8, 0}}},
-                  {{"type", "VehicleController"}, {"tracked", true}, {"wheelRadius", 0.35}, {"motorForce", 40000},
+                  {{"type", "VehicleController"},
+                   {"tracked", true},
+                   {"wheelRadius", 0.35},
+                   {"motorForce", 40000},
                    {"wheelPositions", {{-1, 0.35, 1}, {1, 0.35, 1}, {-1, 0.35, -1}, {1, 0.35, -1}}}}}},
                 {"children", {track}}};
   loadJson("S", {{"objects", {ground, dozer}}});

@@ -12,7 +12,9 @@ TEST_F(CirclePointScriptTest, MarkerSitsBelowThePointAndStaysAtItsLastLandingOve
   deck["layer"] = 8;
   json roof = object("Roof", {30, 6, 0}, {boxCollider({4, 1, 4})});  // on a layer the marker ignores
   json hook = object("Hook", {2, 12, 1}, json::array());
-  json marker = object("Marker", {}, {{{"type", "CirclePointScript"}, {"startpointTrans", "/Hook"}, {"_layer", 1 << 8}, {"circlesize", 1.2}}});
+  json marker =
+      object("Marker", {},
+             {{{"type", "CirclePointScript"}, {"startpointTrans", "/Hook"}, {"_layer", 1 << 8}, {"circlesize", 1.2}}});
   loadJson("Site", {{"objects", {deck, roof, hook, marker}}});
   frames(2);
   hs::GameObject* circle = at("/CirclePointer");

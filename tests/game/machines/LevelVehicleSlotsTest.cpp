@@ -1,9 +1,9 @@
-#include "engine/core/SceneManager.h"
-#include "engine/store/SettingsStore.h"
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/machines/SliderHandler.h"
 #include "game/menus/ProController.h"

@@ -48,7 +48,9 @@ json section(const std::string& name) {
            {{{"type", "Animator"},
              {"clips",
               {{{"name", "Pose"},
-                {"tracks", {{{"path", "Tip"}, {"keys", {{{"t", 0}, {"position", {0, 0, 0}}}, {{"t", 1}, {"position", {0, 10, 0}}}}}}}}}}}}}},
+                {"tracks",
+                 {{{"path", "Tip"},
+                   {"keys", {{{"t", 0}, {"position", {0, 0, 0}}}, {{"t", 1}, {"position", {0, 10, 0}}}}}}}}}}}}}},
           {"children", {{{"name", "Tip"}}}}};
 }
 
@@ -83,16 +85,26 @@ protected:
     if (!o) return 0.0f;
     const hs::Transform& t = o->transform();
     switch (r) {
-      case Reading::LocalX: return signedAngle(t.localEulerAngles().x);
-      case Reading::LocalY: return signedAngle(t.localEulerAngles().y);
-      case Reading::LocalZ: return signedAngle(t.localEulerAngles().z);
-      case Reading::RawLocalY: return t.localEulerAngles().y;
-      case Reading::WorldX: return signedAngle(t.eulerAngles().x);
-      case Reading::WorldY: return signedAngle(t.eulerAngles().y);
-      case Reading::PosX: return t.localPosition.x;
-      case Reading::PosY: return t.localPosition.y;
-      case Reading::PosZ: return t.localPosition.z;
-      case Reading::Clip: return o->getComponent<hs::Animator>()->normalizedTime();
+      case Reading::LocalX:
+        return signedAngle(t.localEulerAngles().x);
+      case Reading::LocalY:
+        return signedAngle(t.localEulerAngles().y);
+      case Reading::LocalZ:
+        return signedAngle(t.localEulerAngles().z);
+      case Reading::RawLocalY:
+        return t.localEulerAngles().y;
+      case Reading::WorldX:
+        return signedAngle(t.eulerAngles().x);
+      case Reading::WorldY:
+        return signedAngle(t.eulerAngles().y);
+      case Reading::PosX:
+        return t.localPosition.x;
+      case Reading::PosY:
+        return t.localPosition.y;
+      case Reading::PosZ:
+        return t.localPosition.z;
+      case Reading::Clip:
+        return o->getComponent<hs::Animator>()->normalizedTime();
     }
     return 0.0f;
   }
@@ -104,8 +116,8 @@ protected:
       if (s.slider) *s.slider = s.value;
       step(s.seconds);
       float tolerance = s.reading == Reading::Clip || s.reading >= Reading::PosX ? 2e-3f
-                        : s.reading == Reading::RawLocalY                       ? 0.25f
-                                                                                : 0.05f;
+                        : s.reading == Reading::RawLocalY                        ? 0.25f
+                                                                                 : 0.05f;
       EXPECT_NEAR(read(s.part, s.reading), s.expected, tolerance) << "step " << i << " on " << s.part;
     }
   }
@@ -117,8 +129,12 @@ TEST_F(MachineJointsTest, ProCraneScriptTurnsAtItsRatesWithinItsLimitsAndZeroesT
   json arm1 = part("Arm1", {-30, 5, 0}, json::array({arm2}));
   json center = part("Center", {3, 20, 4}, json::array({arm1}));
   build(machine("Crane",
-                {{"type", "ProCraneScript"}, {"CraneCenter", "/Crane/Center"}, {"Arm1", "/Crane/Center/Arm1"},
-                 {"Arm2", "/Crane/Center/Arm1/Arm2"}, {"CraneHand", "/Crane/Center/Arm1/Arm2/Hand"}, {"smoothVal", 40}},
+                {{"type", "ProCraneScript"},
+                 {"CraneCenter", "/Crane/Center"},
+                 {"Arm1", "/Crane/Center/Arm1"},
+                 {"Arm2", "/Crane/Center/Arm1/Arm2"},
+                 {"CraneHand", "/Crane/Center/Arm1/Arm2/Hand"},
+                 {"smoothVal", 40}},
                 json::array({center})));
   const std::string c = "/Crane/Center", a1 = c + "/Arm1", a2 = a1 + "/Arm2", h = a2 + "/Hand";
   run({
@@ -148,10 +164,14 @@ TEST_F(MachineJointsTest, ProCraneFinalWorksFourClawsAndLeavesTheGrabsFixedParts
   for (int i = 0; i < 4; ++i) claws.push_back(part("Claw" + std::to_string(i), {0, 90.0f * i, 5}));
   claws.push_back(part("Frame", {0, 0, 7}));
   claws.push_back(part("Pick", {12, 0, 0}));
-  json arm1 = part("Arm1", {10, 0, 0}, json::array({part("Arm2", {0, 0, 0}, json::array({part("Hand", {0, 0, 0}, claws)}))}));
+  json arm1 =
+      part("Arm1", {10, 0, 0}, json::array({part("Arm2", {0, 0, 0}, json::array({part("Hand", {0, 0, 0}, claws)}))}));
   build(machine("Crane",
-                {{"type", "ProCraneFinal"}, {"CraneCenter", "/Crane/Center"}, {"Arm1", "/Crane/Center/Arm1"},
-                 {"Arm2", "/Crane/Center/Arm1/Arm2"}, {"CraneHand", "/Crane/Center/Arm1/Arm2/Hand"}},
+                {{"type", "ProCraneFinal"},
+                 {"CraneCenter", "/Crane/Center"},
+                 {"Arm1", "/Crane/Center/Arm1"},
+                 {"Arm2", "/Crane/Center/Arm1/Arm2"},
+                 {"CraneHand", "/Crane/Center/Arm1/Arm2/Hand"}},
                 json::array({part("Center", {0, 0, 0}, json::array({arm1}))})));
   auto* crane = at("/Crane")->getComponent<ProCraneFinal>();
   ASSERT_EQ(crane->Childstransforms.size(), 4u);
@@ -160,7 +180,7 @@ TEST_F(MachineJointsTest, ProCraneFinalWorksFourClawsAndLeavesTheGrabsFixedParts
   const std::string claw1 = hand + "/Claw1", claw2 = hand + "/Claw2", frame = hand + "/Frame", pick = hand + "/Pick";
   hs::Log::clearHistory();
   run({
-      {nullptr, 0, 0.0, a1.c_str(), Reading::LocalX, 0},  // 10 is beyond [-55, 0]
+      {nullptr, 0, 0.0, a1.c_str(), Reading::LocalX, 0},     // 10 is beyond [-55, 0]
       {nullptr, 0, 0.0, claw1.c_str(), Reading::LocalZ, 0},  // written every frame, also at rest
       {S(6), 1, 1.0, c.c_str(), Reading::LocalY, -10},
       {S(6), -1, 10.0, c.c_str(), Reading::LocalY, 90},
@@ -201,7 +221,9 @@ TEST_F(MachineJointsTest, PendulamCraneTurnsWithoutEndLuffsAndSlidesItsSecondSec
   json arm2 = part("Arm2", {0, 0, 0}, json::array(), {0.5f, 0.1f, -0.2f});
   json arm1 = part("Arm1", {45, 0, 0}, json::array({arm2}));
   build(machine("Crane",
-                {{"type", "PendulamCrane"}, {"CraneCenter", "/Crane/Center"}, {"Arm1", "/Crane/Center/Arm1"},
+                {{"type", "PendulamCrane"},
+                 {"CraneCenter", "/Crane/Center"},
+                 {"Arm1", "/Crane/Center/Arm1"},
                  {"Arm2", "/Crane/Center/Arm1/Arm2"}},
                 json::array({part("Center", {0, 0.5f, 0}, json::array({arm1}))})));
   const std::string c = "/Crane/Center", a1 = c + "/Arm1", a2 = a1 + "/Arm2";
@@ -225,7 +247,8 @@ TEST_F(MachineJointsTest, PendulamCraneTurnsWithoutEndLuffsAndSlidesItsSecondSec
 }
 
 TEST_F(MachineJointsTest, TowerCraneScrubsItsThreeSectionsFromTheirStartingPoses) {
-  build(machine("Tower", {{"type", "TowerCrane"}, {"H1Anim", "/S1"}, {"H2Anim", "/S2"}, {"H3Anim", "/S3"}, {"H1Val", 0.1}}),
+  build(machine("Tower",
+                {{"type", "TowerCrane"}, {"H1Anim", "/S1"}, {"H2Anim", "/S2"}, {"H3Anim", "/S3"}, {"H1Val", 0.1}}),
         json::array({section("S1"), section("S2"), section("S3")}));
   run({
       {nullptr, 0, 0.0, "/S1", Reading::Clip, 0.79f},  // the start values win over the layout's
@@ -247,8 +270,13 @@ TEST_F(MachineJointsTest, TowerCraneScrubsItsThreeSectionsFromTheirStartingPoses
 TEST_F(MachineJointsTest, DiggerKeepsTheArmsOtherAxesAndZeroesTheBuckets) {
   json bucket = part("Bucket", {0, 20, 3});
   build(machine("Digger",
-                {{"type", "DiggerScript"}, {"truckBackSide", "/Digger/Arm"}, {"TruckGate", "/Digger/Arm/Bucket"},
-                 {"bmin", -40}, {"bmax", 30}, {"min", -60}, {"max", 70}},
+                {{"type", "DiggerScript"},
+                 {"truckBackSide", "/Digger/Arm"},
+                 {"TruckGate", "/Digger/Arm/Bucket"},
+                 {"bmin", -40},
+                 {"bmax", 30},
+                 {"min", -60},
+                 {"max", 70}},
                 json::array({part("Arm", {10, 15, 5}, json::array({bucket}))})));
   run({
       {nullptr, 0, 0.0, "/Digger/Arm", Reading::LocalX, 10},
@@ -268,10 +296,10 @@ TEST_F(MachineJointsTest, DiggerKeepsTheArmsOtherAxesAndZeroesTheBuckets) {
 }
 
 TEST_F(MachineJointsTest, ForksMoveBeyondTheDeadZoneAtTheFullRateOnly) {
-  build(machine("Lifter",
-                {{"type", "ForkLifterPro"}, {"FrontLifter", "/Lifter/Carriage"}, {"smoothVal", 0.5}, {"min", 0.1},
-                 {"max", 1.5}},
-                json::array({part("Carriage", {0, 0, 0}, json::array(), {0.3f, 0.5f, -0.2f})})));
+  build(machine(
+      "Lifter",
+      {{"type", "ForkLifterPro"}, {"FrontLifter", "/Lifter/Carriage"}, {"smoothVal", 0.5}, {"min", 0.1}, {"max", 1.5}},
+      json::array({part("Carriage", {0, 0, 0}, json::array(), {0.3f, 0.5f, -0.2f})})));
   run({
       {S(7), 0.3f, 1.0, "/Lifter/Carriage", Reading::PosY, 0.5f},
       {S(7), 0.3f, 0.0, "/Lifter/Carriage", Reading::PosX, 0.0f},  // X and Z written as 0
@@ -289,8 +317,11 @@ TEST_F(MachineJointsTest, DumpBodyLimitsHoldInTheWorldAndTheTailgateKeepsItsOwnL
   json gate = part("Gate", {0, 0, 0});
   json body = part("Body", {0, 0, 0}, json::array({gate}));
   build(machine("Truck",
-                {{"type", "TuckScript"}, {"truckBackSide", "/Truck/Body"}, {"TruckGate", "/Truck/Body/Gate"},
-                 {"min", -200}, {"max", 200}},
+                {{"type", "TuckScript"},
+                 {"truckBackSide", "/Truck/Body"},
+                 {"TruckGate", "/Truck/Body/Gate"},
+                 {"min", -200},
+                 {"max", 200}},
                 json::array({body}), {-10, 0, 0}));
   auto* truck = at("/Truck")->getComponent<TuckScript>();
   EXPECT_EQ(truck->min, -90.0f);

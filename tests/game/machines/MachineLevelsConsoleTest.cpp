@@ -97,15 +97,13 @@ TEST_P(MachineLevelsConsoleTest, TheLevelIsCompletedByDrivingAndWorkingTheSlider
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, MachineLevelsConsoleTest,
-    ::testing::Values(
-        LevelScript{"digger_finish.txt", "T_LevelsThirdMode", 3, {}}),
-    [](const ::testing::TestParamInfo<LevelScript>& info) {
-      std::string name = info.param.file;
-      name = name.substr(0, name.find('.'));
-      std::erase(name, '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Scripts, MachineLevelsConsoleTest,
+                         ::testing::Values(LevelScript{"digger_finish.txt", "T_LevelsThirdMode", 3, {}}),
+                         [](const ::testing::TestParamInfo<LevelScript>& info) {
+                           std::string name = info.param.file;
+                           name = name.substr(0, name.find('.'));
+                           std::erase(name, '_');
+                           return name;
+                         });
 
 }  // namespace

@@ -14,12 +14,14 @@ TEST(JointMotion, SignPicksTheRateBeyondTheDeadZoneAndTheResultIsClamped) {
   const JointMotion m{0.4f, 2.0f, -3.0f, -1.0f, 1.0f};
   struct Case {
     float value, slider, expected;
-  } cases[] = {
-      {0.0f, 0.41f, 0.2f},  {0.0f, 1.0f, 0.2f},   {0.0f, 0.4f, 0.0f},   {0.0f, -0.4f, 0.0f},
-      {0.0f, -0.41f, -0.3f}, {0.0f, -100.0f, -0.3f}, {0.95f, 1.0f, 1.0f}, {-0.9f, -1.0f, -1.0f},
-      {5.0f, 0.0f, 1.0f},   // an out-of-range joint is clamped even while held
-  };
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(m.apply(c.value, c.slider, 0.1f), c.expected) << c.value << " " << c.slider;
+  } cases[] =
+      {
+          {0.0f, 0.41f, 0.2f},   {0.0f, 1.0f, 0.2f},     {0.0f, 0.4f, 0.0f},  {0.0f, -0.4f, 0.0f},
+          {0.0f, -0.41f, -0.3f}, {0.0f, -100.0f, -0.3f}, {0.95f, 1.0f, 1.0f}, {-0.9f, -1.0f, -1.0f},
+          {5.0f, 0.0f, 1.0f},  // an out-of-range joint is clamped even while held
+      };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(m.apply(c.value, c.slider, 0.1f), c.expected) << c.value << " " << c.slider;
   const JointMotion noDeadZone{0.0f, 1.0f, -1.0f, -5.0f, 5.0f};
   EXPECT_FLOAT_EQ(noDeadZone.apply(0.0f, 0.0f, 1.0f), 0.0f);
   EXPECT_FLOAT_EQ(noDeadZone.apply(0.0f, 1e-6f, 1.0f), 1.0f);
@@ -43,16 +45,23 @@ protected:
     return {{"name", name},
             {"components",
              {{{"type", "Animator"},
-               {"clips", {{{"name", "Move"}, {"tracks", {{{"path", "Tip"}, {"keys", {{{"t", 0}, {"position", {0, 0, 0}}}, {{"t", 1}, {"position", {0, 10, 0}}}}}}}}}}}}}},
+               {"clips",
+                {{{"name", "Move"},
+                  {"tracks",
+                   {{{"path", "Tip"},
+                     {"keys", {{{"t", 0}, {"position", {0, 0, 0}}}, {{"t", 1}, {"position", {0, 10, 0}}}}}}}}}}}}}},
             {"children", {{{"name", "Tip"}}}}};
   }
 };
 
 TEST_F(MachinePartsTest, HydraulicSectionsMoveAtTheirRatesAndPoseTheirClips) {
   loadJson("S", {{"objects",
-                  {arm("A1"), arm("A2"), arm("A3"),
+                  {arm("A1"),
+                   arm("A2"),
+                   arm("A3"),
                    {{"name", "Crane"},
-                    {"components", {{{"type", "CraneHydrolicScript"}, {"H1Anim", "/A1"}, {"H2Anim", "/A2"}, {"H3Anim", "/A3"}}}}}}}});
+                    {"components",
+                     {{{"type", "CraneHydrolicScript"}, {"H1Anim", "/A1"}, {"H2Anim", "/A2"}, {"H3Anim", "/A3"}}}}}}}});
   frames(1);
   auto* h = at("/Crane")->getComponent<CraneHydrolicScript>();
   EXPECT_FLOAT_EQ(h->H1Val, 0.5f);
@@ -73,11 +82,14 @@ TEST_F(MachinePartsTest, HydraulicSectionsMoveAtTheirRatesAndPoseTheirClips) {
 }
 
 TEST_F(MachinePartsTest, HookValueFallsWithAPositiveSliderAndTheHookFollowsItsPivot) {
-  loadJson("S", {{"objects",
-                  {arm("Hook"),
-                   {{"name", "Pivot"}, {"position", {3, 7, 1}}},
-                   {{"name", "Crane"},
-                    {"components", {{{"type", "CraneHuk"}, {"H3Anim", "/Hook"}, {"H3Val", 0.4}, {"max", 0.8}, {"hukPivot", "/Pivot"}}}}}}}});
+  loadJson(
+      "S",
+      {{"objects",
+        {arm("Hook"),
+         {{"name", "Pivot"}, {"position", {3, 7, 1}}},
+         {{"name", "Crane"},
+          {"components",
+           {{{"type", "CraneHuk"}, {"H3Anim", "/Hook"}, {"H3Val", 0.4}, {"max", 0.8}, {"hukPivot", "/Pivot"}}}}}}}});
   frames(1);
   auto* huk = at("/Crane")->getComponent<CraneHuk>();
   EXPECT_EQ(huk->hukTrans.get(), at("/Hook"));
@@ -102,7 +114,10 @@ TEST_F(MachinePartsTest, ClawsTurnTogetherWithinTheirLimitsAndRestAtZero) {
     claws.push_back({{"name", "Claw" + std::to_string(i)}, {"rotation", {-10, 30, 5}}});
     refs.push_back("/Grab/Claw" + std::to_string(i));
   }
-  loadJson("S", {{"objects", {{{"name", "Grab"}, {"children", claws}, {"components", {{{"type", "ShakajaScript"}, {"Childstransforms", refs}}}}}}}});
+  loadJson("S", {{"objects",
+                  {{{"name", "Grab"},
+                    {"children", claws},
+                    {"components", {{{"type", "ShakajaScript"}, {"Childstransforms", refs}}}}}}}});
   frames(1);
   hs::Transform& claw = at("/Grab/Claw3")->transform();
   EXPECT_NEAR(claw.localEulerAngles().x, 350.0f, 1e-3);

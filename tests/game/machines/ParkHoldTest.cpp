@@ -71,14 +71,14 @@ TEST_P(ParkActionTest, FullBarRunsTheMachinesParkAction) {
   EXPECT_TRUE(body->isKinematic());
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, ParkActionTest,
-                         ::testing::Values(ParkCase{"ProCraneScript", kFiller, 5.0, Move::KeepsHeight, true, true, true},
-                                           ParkCase{"ProCraneFinal", kFiller, 10.0, Move::Full, true, true, false},
-                                           ParkCase{"DiggerScript", kFiller, 10.0, Move::Full, false, false, false},
-                                           ParkCase{"ForkLifterPro", kFiller, 10.0, Move::Full, false, false, false},
-                                           ParkCase{"TuckScript", kFiller, 5.0, Move::Stays, true, true, true},
-                                           ParkCase{"TransporterTuckScript", kStonefiller, 2.5, Move::Stays, false,
-                                                    false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Machines, ParkActionTest,
+    ::testing::Values(ParkCase{"ProCraneScript", kFiller, 5.0, Move::KeepsHeight, true, true, true},
+                      ParkCase{"ProCraneFinal", kFiller, 10.0, Move::Full, true, true, false},
+                      ParkCase{"DiggerScript", kFiller, 10.0, Move::Full, false, false, false},
+                      ParkCase{"ForkLifterPro", kFiller, 10.0, Move::Full, false, false, false},
+                      ParkCase{"TuckScript", kFiller, 5.0, Move::Stays, true, true, true},
+                      ParkCase{"TransporterTuckScript", kStonefiller, 2.5, Move::Stays, false, false, true}));
 
 class ParkHoldTest : public MachineFixture {};
 
@@ -122,7 +122,8 @@ TEST_F(ParkHoldTest, AFailedContactBarsTheFinalCranesParkingForGood) {
 TEST_F(ParkHoldTest, ATruckWithASecondVehicleHandsTheMissionOver) {
   json truck = machine("Truck", {0, 0.05f, 0},
                        {{{"type", "TuckScript"}, {"SecondObj", "/Digger"}},
-                        {{"type", "VehicleController"}, {"wheelPositions", {{-0.9, 0.4, 1}, {0.9, 0.4, 1}, {-0.9, 0.4, -1}, {0.9, 0.4, -1}}}}});
+                        {{"type", "VehicleController"},
+                         {"wheelPositions", {{-0.9, 0.4, 1}, {0.9, 0.4, 1}, {-0.9, 0.4, -1}, {0.9, 0.4, -1}}}}});
   json digger = object("Digger", {-10, 0, 0}, json::array());
   digger["active"] = false;
   site({truck, digger, volume("Park", "park", kVolumeAt, kVolumeYaw)});
@@ -149,7 +150,8 @@ TEST_F(ParkHoldTest, ATruckWithASecondVehicleHandsTheMissionOver) {
 }
 
 TEST_F(ParkHoldTest, ATransportTruckParkedAfterTheMissionEndedChangesNothing) {
-  site({machine("Transporter", {0, 0.05f, 0}, {{{"type", "TransporterTuckScript"}}}), volume("Park", "park", kVolumeAt)});
+  site({machine("Transporter", {0, 0.05f, 0}, {{{"type", "TransporterTuckScript"}}}),
+        volume("Park", "park", kVolumeAt)});
   GamePlayScript::instance->ShowGameOver();
   ASSERT_TRUE(GamePlayScript::GameComplete);
   teleport("/Transporter", kInside);
@@ -171,8 +173,8 @@ TEST_F(ParkHoldTest, ACraneParkedAfterTheTimeRanOutIsNotPaid) {
 }
 
 TEST_F(ParkHoldTest, TheDiggerCompletesAtTheFinishOnceAndParkingOnlyLocksIt) {
-  site({machine("Digger", {0, 0.05f, 0}, {{{"type", "DiggerScript"}}}), volume("Finish", "diggerComplete", {-20, 1.5f, 0}),
-        volume("Park", "park", kVolumeAt)});
+  site({machine("Digger", {0, 0.05f, 0}, {{{"type", "DiggerScript"}}}),
+        volume("Finish", "diggerComplete", {-20, 1.5f, 0}), volume("Park", "park", kVolumeAt)});
   auto* digger = at("/Digger")->getComponent<DiggerScript>();
   EXPECT_EQ(DiggerScript::instance, digger);
   EXPECT_TRUE(at("/Canvas/Controls/DiggerControls")->activeSelf());

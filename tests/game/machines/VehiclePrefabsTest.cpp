@@ -67,23 +67,31 @@ std::vector<Tagged> with(std::vector<Tagged> more) {
 
 const VehicleKind kKinds[] = {
     {"Truck", 0, false, kDumpBody, with({{"DumpBody/BedVolume", "truckbody"}})},
-    {"Crane", 1, false,
+    {"Crane",
+     1,
+     false,
      {{6, "Turntable", Reading::LocalY, -90, 90, 15, "Turntable/Arm1/Arm2/CraneHand"},
       {3, kCraneArm, Reading::LocalX, -55, -2, 18, "Turntable/Arm1/Arm2/CraneHand"},
       {4, "Turntable/Arm1/Arm2", Reading::LocalX, -60, 20, 18, "Turntable/Arm1/Arm2/CraneHand"},
       {5, "Turntable/Arm1/Arm2/CraneHand", Reading::LocalX, -40, 90, 25, "Turntable/Arm1/Arm2/CraneHand/GrabPoint"}},
      with({{"Turntable/Arm1/Arm2/CraneHand/GrabPoint", "bucket"}})},
-    {"ForkLifter", 2, false,
+    {"ForkLifter",
+     2,
+     false,
      {{7, "Mast/FrontLifter", Reading::PosY, 0.05f, 2.2f, 0.6f, "Mast/FrontLifter/Forks"}},
      with({{"Mast/FrontLifter/Forks", "Picked"}})},
-    {"Digger", 3, true,
+    {"Digger",
+     3,
+     true,
      {{8, "Arm", Reading::LocalX, -45, 10, 30, "Arm/Bucket"},
       {9, "Arm/Bucket", Reading::LocalX, -60, 70, 50, "Arm/Bucket/Teeth"}},
      with({{"Arm/Bucket", "bucket"}})},
     {"TransPortTruck", 4, false, {}, kPlayer},
     {"RoadRoller", 5, false, {}, with({{"RollerContact", "Roller"}})},
     {"ConcreteMahine", 6, false, {}, kPlayer},
-    {"Pourcrane", 7, false,
+    {"Pourcrane",
+     7,
+     false,
      {{6, "Turntable", Reading::LocalY, -90, 90, 15, "Turntable/Joint1/Section1/Joint2"},
       {3, "Turntable/Joint1/Section1", Reading::Clip, 0, 1, 0.42f, "Turntable/Joint1/Section1/Joint2"},
       {4, "Turntable/Joint1/Section1/Joint2/Section2", Reading::Clip, 0, 1, 0.2f,
@@ -91,10 +99,13 @@ const VehicleKind kKinds[] = {
       {5, "Turntable/Joint1/Section1/Joint2/Section2/Joint3/Section3", Reading::Clip, 0, 1, 0.26f,
        "Turntable/Joint1/Section1/Joint2/Section2/Joint3/Section3/ConcreteBucket"}},
      with({{"Turntable/Joint1/Section1/Joint2/Section2/Joint3/Section3/ConcreteBucket", "bucket"}})},
-    {"Hukcrane", 8, false,
+    {"Hukcrane",
+     8,
+     false,
      {{12, "Turntable", Reading::EndlessY, 0, 360, 15, "Turntable/Arm1/Telescope/Arm2/HookPivot"},
       {10, kCraneArm, Reading::LocalX, 30, 60, 10, "Turntable/Arm1/Telescope/Arm2/HookPivot"},
-      {11, "Turntable/Arm1/Telescope/Arm2", Reading::PosY, 0.03f, 0.2f, 0.1f, "Turntable/Arm1/Telescope/Arm2/HookPivot"},
+      {11, "Turntable/Arm1/Telescope/Arm2", Reading::PosY, 0.03f, 0.2f, 0.1f,
+       "Turntable/Arm1/Telescope/Arm2/HookPivot"},
       {13, "HookRig", Reading::Clip, 0, 1, 0.5f, "HookRig/Hook"}},
      with({{"HookRig/Hook", "bucket"}})},
     {"RoadConcreteMachine", 9, true, {}, kPlayer},
@@ -104,7 +115,9 @@ const VehicleKind kKinds[] = {
     {"oldtruck", 13, false, kDumpBody, with({{"DumpBody/BedVolume", "truckbody"}})},
     {"bladeblower", 14, true, {}, kPlayer},
     {"cutter", 15, true, {}, kPlayer},
-    {"towercrane", 16, true,
+    {"towercrane",
+     16,
+     true,
      {{12, "UpperTower/SlewBase/Slew", Reading::Clip, 0, 1, 0.07f, "UpperTower/SlewBase/Slew/Trolley"},
       {10, "UpperTower/SlewBase/Slew/Trolley", Reading::Clip, 0, 1, 0.13f, "UpperTower/SlewBase/Slew/Trolley"},
       {11, "UpperTower", Reading::Clip, 0, 1, 0.26f, "UpperTower/SlewBase/Slew/Trolley"},
@@ -145,12 +158,18 @@ protected:
   static float read(hs::GameObject& part, Reading r) {
     const hs::Transform& t = part.transform();
     switch (r) {
-      case Reading::LocalX: return signedAngle(t.localEulerAngles().x);
-      case Reading::LocalY: return signedAngle(t.localEulerAngles().y);
-      case Reading::EndlessY: return t.localEulerAngles().y;
-      case Reading::WorldX: return signedAngle(t.eulerAngles().x);
-      case Reading::PosY: return t.localPosition.y;
-      case Reading::Clip: return part.getComponent<hs::Animator>()->normalizedTime();
+      case Reading::LocalX:
+        return signedAngle(t.localEulerAngles().x);
+      case Reading::LocalY:
+        return signedAngle(t.localEulerAngles().y);
+      case Reading::EndlessY:
+        return t.localEulerAngles().y;
+      case Reading::WorldX:
+        return signedAngle(t.eulerAngles().x);
+      case Reading::PosY:
+        return t.localPosition.y;
+      case Reading::Clip:
+        return part.getComponent<hs::Animator>()->normalizedTime();
     }
     return 0.0f;
   }
@@ -214,9 +233,8 @@ protected:
     if (j.reading == Reading::EndlessY) {
       EXPECT_GT(std::abs(std::remainder(reached[1] - reached[0], 360.0f)), 5.0f) << "slider " << j.slider;
     } else {
-      float tolerance = j.reading == Reading::LocalX || j.reading == Reading::LocalY || j.reading == Reading::WorldX
-                            ? 0.05f
-                            : 1e-3f;
+      float tolerance =
+          j.reading == Reading::LocalX || j.reading == Reading::LocalY || j.reading == Reading::WorldX ? 0.05f : 1e-3f;
       EXPECT_NEAR(std::min(reached[0], reached[1]), j.min, tolerance) << "slider " << j.slider << " reaches its limit";
       EXPECT_NEAR(std::max(reached[0], reached[1]), j.max, tolerance) << "slider " << j.slider << " reaches its limit";
     }
@@ -271,6 +289,8 @@ TEST_P(VehiclePrefabsTest, TheProVersionIsFasterStrongerAndLooksDifferent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, VehiclePrefabsTest, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<VehicleKind>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<VehicleKind>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(WorkCountersTest, SandThrowerStopsTheSprintSoundOnlyForACharacter) {
     SCOPED_TRACE(character);
     startMission("Workshop", 0, 1);
     site({units("Patches", 3),
-          object("Thrower", {}, {{{"type", "SandFillerScript"}, {"SandsObject", "/Patches"}, {"isCharacter", character}}})});
+          object("Thrower", {},
+                 {{{"type", "SandFillerScript"}, {"SandsObject", "/Patches"}, {"isCharacter", character}}})});
     EXPECT_EQ(fill(kStonefiller), 0.0f);
     EXPECT_TRUE(at("/Canvas/HUD/StoneFillerBg")->activeSelf());
     hs::AudioSource* nos = SoundManager::Instance()->Nos.get();

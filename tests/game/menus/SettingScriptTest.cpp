@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/platform/Assets.h"
 #include "engine/device/KeyBindings.h"
+#include "engine/platform/Assets.h"
 #include "engine/ui/ControlOptions.h"
 #include "engine/vehicle/DrivingCamera.h"
-#include "game/menus/PlayerOptions.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/menus/PlayerOptions.h"
 #include "game/menus/SettingScript.h"
 #include "game/menus/SteeringMode.h"
 #include "game/state/SoundManager.h"

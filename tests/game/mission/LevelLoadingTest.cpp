@@ -52,8 +52,8 @@ TEST_F(LevelLoadingTest, ATapOnTheTypingTextShowsItWholeAndOkWorks) {
   ASSERT_LT(objectiveText().size(), story.size());
   hs::GameObject* text = at("/Canvas/ObjectiveDialog/Panel/ObjectiveText");
   glm::vec2 screen = hs::Application::screenSize();
-  hs::Component* tapped =
-      hs::UiLayout::hitTest(hs::UiLayout::screenRect(*text->getComponent<hs::RectTransform>(), screen).center(), screen);
+  hs::Component* tapped = hs::UiLayout::hitTest(
+      hs::UiLayout::screenRect(*text->getComponent<hs::RectTransform>(), screen).center(), screen);
   ASSERT_EQ(tapped, text->getComponent<hs::Button>()) << "a tap on the text reaches it";
   ASSERT_TRUE(text->getComponent<hs::Button>()->click());
   EXPECT_EQ(objectiveText(), story);
@@ -106,7 +106,8 @@ struct StationCase {
 };
 
 TEST_F(LevelLoadingTest, ActiveStationActsFromItsLevelOnInItsModeOnly) {
-  StationCase cases[] = {{"ThirdMode", 4, false}, {"ThirdMode", 5, true}, {"ThirdMode", 9, true}, {"FirstMode", 7, false}};
+  StationCase cases[] = {
+      {"ThirdMode", 4, false}, {"ThirdMode", 5, true}, {"ThirdMode", 9, true}, {"FirstMode", 7, false}};
   for (const auto& c : cases) {
     hs::Engine::get().reset();
     ChoicemodeSelection::choiceModeName = c.mode;
@@ -114,7 +115,12 @@ TEST_F(LevelLoadingTest, ActiveStationActsFromItsLevelOnInItsModeOnly) {
     loadJson("S", {{"objects",
                     {{{"name", "Station"}},
                      {{"name", "Switch"},
-                      {"components", {{{"type", "ActiveStation"}, {"modeName", "ThirdMode"}, {"levelnum", 5}, {"obj", "/Station"}, {"isActive", false}}}}}}}});
+                      {"components",
+                       {{{"type", "ActiveStation"},
+                         {"modeName", "ThirdMode"},
+                         {"levelnum", 5},
+                         {"obj", "/Station"},
+                         {"isActive", false}}}}}}}});
     frames(1);
     EXPECT_EQ(!at("/Station")->activeSelf(), c.hidden) << c.mode << " " << c.level;
   }

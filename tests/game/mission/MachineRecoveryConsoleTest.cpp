@@ -50,7 +50,8 @@ class SiteEdgeTest : public ::testing::TestWithParam<Site> {};
 // ground's end, falling for ever while the clock ran: the edge stops it.
 TEST_P(SiteEdgeTest, ReversingFlatOutStaysOnTheSite) {
   const Site& s = GetParam();
-  auto a = play(startLevel(s.mode, s.level) + "hold Down\nstep 15\nvehicle\nrelease Down\nstep 2\nvehicle\n"
+  auto a = play(startLevel(s.mode, s.level) +
+                    "hold Down\nstep 15\nvehicle\nrelease Down\nstep 2\nvehicle\n"
                     "field /MachineRecovery MachineRecovery.recoveries\n",
                 std::string("edge-") + s.mode + std::to_string(s.level));
   ASSERT_EQ(a.size(), kStart + 7);
@@ -65,8 +66,9 @@ std::vector<Site> everySite() {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, SiteEdgeTest, ::testing::ValuesIn(everySite()),
-                         [](const auto& info) { return std::string(info.param.mode) + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, SiteEdgeTest, ::testing::ValuesIn(everySite()), [](const auto& info) {
+  return std::string(info.param.mode) + std::to_string(info.param.level);
+});
 
 const char* kTruck = "/Level1/StartObject/VehicleSlot/Standard";
 
@@ -79,7 +81,8 @@ TEST(MachineRecovery, AMachineOnItsRoofIsPutBackUprightWhereItLastStood) {
                        " Rigidbody.angularVelocity [0,0,4]\nstep 0.5\nget " + kTruck +
                        "\nstep 2\nfield /MachineRecovery MachineRecovery.recoveries\nstep 1.5\nget " + kTruck +
                        "\nfield /MachineRecovery MachineRecovery.recoveries\nget /Canvas/HUD/HintLine\n"
-                       "static GamePlayScript.GameStart\nstep 3\nget " + kTruck + "\n";
+                       "static GamePlayScript.GameStart\nstep 3\nget " +
+                       kTruck + "\n";
   auto a = play(script, "roof");
   ASSERT_EQ(a.size(), kStart + 20);
   const json* at = &a[kStart];
@@ -105,8 +108,8 @@ TEST(MachineRecovery, ALoadOnTheHookStaysOnItWhenTheMachineIsPutBack) {
   const std::string crane = "/Level4/StartObject/VehicleSlot/Standard";
   script += "step 3\nset " + crane + " Rigidbody.velocity [0,6,0]\nset " + crane +
             " Rigidbody.angularVelocity [0,0,-4]\nstep 0.5\nget " + crane + "\nstep 3.5\nget " + crane +
-            "\nfield /MachineRecovery MachineRecovery.recoveries\nfield /Controller " + hooked + "\nstep 2\nget " + crane +
-            "/HookRig/Hook\nget /Level4/SiteTasks/Bars/Bar0/Bar\n";
+            "\nfield /MachineRecovery MachineRecovery.recoveries\nfield /Controller " + hooked + "\nstep 2\nget " +
+            crane + "/HookRig/Hook\nget /Level4/SiteTasks/Bars/Bar0/Bar\n";
   auto a = play(script, "crane-load");
   ASSERT_GE(a.size(), 12u);
   const json* end = &a[a.size() - 12];

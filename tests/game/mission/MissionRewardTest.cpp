@@ -33,11 +33,11 @@ TEST_F(MissionRewardTest, ALevelPlayedFromTheGridKeepsItsBestTime) {
     int best;  // -1: none stored
   };
   const Case cases[] = {
-      {180.6f, true, true, 119},   // the first finish is the best
-      {250.0f, true, true, 50},    // a quicker one replaces it
-      {100.0f, true, true, 50},    // a slower one does not
-      {290.0f, false, true, 50},   // not from the grid (a demo, a test set-up): not kept
-      {299.0f, true, false, 50},   // the J key at the briefing: nothing played
+      {180.6f, true, true, 119},  // the first finish is the best
+      {250.0f, true, true, 50},   // a quicker one replaces it
+      {100.0f, true, true, 50},   // a slower one does not
+      {290.0f, false, true, 50},  // not from the grid (a demo, a test set-up): not kept
+      {299.0f, true, false, 50},  // the J key at the briefing: nothing played
   };
   for (const Case& c : cases) {
     ChoicemodeSelection::ischoicemode = c.fromGrid;
@@ -97,11 +97,11 @@ TEST_F(MissionRewardTest, CompletionFreezesTheSceneAndShowsTheResultInOrder) {
 
 struct ProgressCase {
   const char* mode;
-  int unlocked;        // "T_Levels" + mode before
-  int level;           // level completed
-  int levelCount;      // the mode's number of levels
-  int unlockedAfter;   // "T_Levels" + mode after
-  const char* modeKey; // mode key that becomes 1, or ""
+  int unlocked;         // "T_Levels" + mode before
+  int level;            // level completed
+  int levelCount;       // the mode's number of levels
+  int unlockedAfter;    // "T_Levels" + mode after
+  const char* modeKey;  // mode key that becomes 1, or ""
 };
 
 class MissionProgressTest : public MissionRewardTest, public ::testing::WithParamInterface<ProgressCase> {};

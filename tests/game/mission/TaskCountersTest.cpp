@@ -1,6 +1,6 @@
+#include "game/mission/ObjectivePanelScript.h"
 #include "game/mission/ObjectsManager.h"
 #include "game/mission/ObjectsManagerforkLifter.h"
-#include "game/mission/ObjectivePanelScript.h"
 #include "game/mission/VehicleManagerScript.h"
 #include "tests/game/sitetasks/SiteFixture.h"
 
@@ -12,7 +12,8 @@ class TaskCountersTest : public SiteFixture {
 protected:
   static json things(int n) {
     json list = json::array();
-    for (int i = 0; i < n; ++i) list.push_back(inactive(object("Thing" + std::to_string(i), "Untagged", {0, 0, 0}, {})));
+    for (int i = 0; i < n; ++i)
+      list.push_back(inactive(object("Thing" + std::to_string(i), "Untagged", {0, 0, 0}, {})));
     return list;
   }
   static json paths(int n) {
@@ -23,8 +24,8 @@ protected:
   static json counter(const std::string& type, int total, int listed, json extra = json::object()) {
     json c = {{"type", type}, {"TotalObjectsCount", total}, {"Objects", paths(listed)}};
     c.update(extra);
-    return json::array({object("Things", "Untagged", {0, 0, 0}, {}, things(listed)),
-                        object("Counter", "Untagged", {0, 0, 0}, {c})});
+    return json::array(
+        {object("Things", "Untagged", {0, 0, 0}, {}, things(listed)), object("Counter", "Untagged", {0, 0, 0}, {c})});
   }
   static bool thingShown(int i) { return at("/Things/Thing" + std::to_string(i))->activeSelf(); }
 };
@@ -116,9 +117,10 @@ TEST_F(TaskCountersTest, ForkliftCratesShowTheirTargetAndCount) {
 }
 
 TEST_F(TaskCountersTest, TheFirstVehicleOpensTheSecondBayAndTheSecondCompletes) {
-  site(json::array({object("Bays", "Untagged", {0, 0, 0}, {}, json::array({inactive(object("Bay2", "Untagged", {0, 0, 0}, {}))})),
-                    object("Counter", "Untagged", {0, 0, 0},
-                           {{{"type", "VehicleManagerScript"}, {"ParkingPositions", {"/Bays/Bay2"}}}})}));
+  site(json::array(
+      {object("Bays", "Untagged", {0, 0, 0}, {}, json::array({inactive(object("Bay2", "Untagged", {0, 0, 0}, {}))})),
+       object("Counter", "Untagged", {0, 0, 0},
+              {{{"type", "VehicleManagerScript"}, {"ParkingPositions", {"/Bays/Bay2"}}}})}));
   VehicleManagerScript& m = *VehicleManagerScript::instance;
   const std::string dialogText = "/Canvas/ObjectiveDialog/Panel/ObjectiveText";
   m.ShowText();

@@ -1,6 +1,5 @@
-#include <curl/curl.h>
-
 #include <cctype>
+#include <curl/curl.h>
 #include <memory>
 
 #include "tests/game/promo/CrossPromoFixture.h"
@@ -34,8 +33,8 @@ TEST_F(CrossPromoFixture, FailedDownloadsLogAWwwErrorAndLeaveCacheAndDisplayAlon
 
     hs::GameObject* slot = openSlot(kGameLink2, listUrl("failing"));
     std::string shownId = slotOf(slot).id;
-    ASSERT_TRUE(runUntil(
-        [&] { return loggedStartingWith(std::string("NativeAds: WWW error: ") + c.error, LogLevel::Error); }));
+    ASSERT_TRUE(
+        runUntil([&] { return loggedStartingWith(std::string("NativeAds: WWW error: ") + c.error, LogLevel::Error); }));
     settle();
     EXPECT_EQ(file(kGameLink2.descriptorFile), cached.text);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(file(iconFile(kGameLink2, i)), cached.icons[i]);
@@ -72,23 +71,18 @@ std::string percentDecoded(const std::string& text) {
 }
 
 TEST_F(CrossPromoFixture, AHostileIdentifierStaysTheValueOfTheStoreAddressId) {
-  const std::string hostile[] = {"x@evil.example",
-                                 "x#@evil.example/",
-                                 "com.velquor.a&id=com.evil",
-                                 "//evil.example/path",
-                                 "x/../../../evil",
-                                 "javascript:alert(1)",
-                                 "x\r\nLocation: http://evil.example",
-                                 "%2F%2Fevil.example",
-                                 "x y+z?q=1",
-                                 "\xc3\xa9v\xc3\xafl"};
+  const std::string hostile[] = {
+      "x@evil.example",  "x#@evil.example/",    "com.velquor.a&id=com.evil",          "//evil.example/path",
+      "x/../../../evil", "javascript:alert(1)", "x\r\nLocation: http://evil.example", "%2F%2Fevil.example",
+      "x y+z?q=1",       "\xc3\xa9v\xc3\xafl"};
   for (const std::string& id : hostile) {
     SCOPED_TRACE(id);
     newRun();
     hs::Application::reset();
     std::filesystem::remove(dataDir + "/" + kSelfPromo.descriptorFile);
-    nlohmann::json doc = {{"Version", 1},
-                          {"AppsList-Android", {{{"AppTitle", "x"}, {"IconUrl", server.url("/icons/h0.png")}, {"Id", id}}}}};
+    nlohmann::json doc = {
+        {"Version", 1},
+        {"AppsList-Android", {{{"AppTitle", "x"}, {"IconUrl", server.url("/icons/h0.png")}, {"Id", id}}}}};
     server.get("/lists/hostile.json", hs::test::LoopbackReply{200, doc.dump()});
     server.get("/icons/h0.png", hs::test::LoopbackReply{200, hs::test::pngBytes(2, 2, {9, 9, 9, 255})});
     hs::GameObject* slot = openSlot(kSelfPromo, listUrl("hostile"));

@@ -2,12 +2,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/net/HttpDownloads.h"
 #include "engine/platform/Application.h"
@@ -137,7 +136,10 @@ protected:
     nlohmann::json slot = {
         {"name", name},
         {"components",
-         {{{"type", v.cls}, {"logOn", true}, {"PromoImage", root + "/Icon"}, {"PlayBtn", root + "/Icon"},
+         {{{"type", v.cls},
+           {"logOn", true},
+           {"PromoImage", root + "/Icon"},
+           {"PlayBtn", root + "/Icon"},
            {v.closeField, root + "/Close"}}}},
         {"children",
          {{{"name", "Icon"}, {"active", shownAtStart}, {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}},

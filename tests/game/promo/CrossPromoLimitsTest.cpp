@@ -31,7 +31,8 @@ TEST_F(CrossPromoFixture, AHugeListIsCutToTheAppAndByteLimits) {
   // 300 apps with 40 KB icons: before, every one was fetched and kept.
   PromoList list = makeList(1, 300, "many", server.url("/icons/"));
   server.get("/lists/many.json", hs::test::LoopbackReply{200, list.text, "application/json"});
-  for (int i = 0; i < 300; ++i) server.get(iconPath("many", i), hs::test::LoopbackReply{200, noisyPng(100, i), "image/png"});
+  for (int i = 0; i < 300; ++i)
+    server.get(iconPath("many", i), hs::test::LoopbackReply{200, noisyPng(100, i), "image/png"});
   hs::Config::set("promo.cacheMaxBytes", std::to_string(256 * 1024));
   hs::GameObject* slot = openSlot(kGameLink2, listUrl("many"));
   ASSERT_TRUE(runUntil([&] { return file(kGameLink2.descriptorFile) == list.text; }));
@@ -56,7 +57,8 @@ TEST_F(CrossPromoFixture, ANewVersionFetchesOnlyTheIconsWhoseAddressChanged) {
   server.get("/lists/keep.json", hs::test::LoopbackReply{200, fresh.text, "application/json"});
   const std::string changed = hs::test::pngBytes(9, 9, hs::test::Rgba{1, 2, 3, 255});
   server.get("/icons/changed2.png", hs::test::LoopbackReply{200, changed, "image/png"});
-  for (int i = 0; i < 3; ++i) server.get(iconPath("keep", i), hs::test::LoopbackReply{200, fresh.icons[i], "image/png"});
+  for (int i = 0; i < 3; ++i)
+    server.get(iconPath("keep", i), hs::test::LoopbackReply{200, fresh.icons[i], "image/png"});
 
   openSlot(kSelfPromo, listUrl("keep"));
   ASSERT_TRUE(runUntil([&] { return file(kSelfPromo.descriptorFile) == fresh.text; }));

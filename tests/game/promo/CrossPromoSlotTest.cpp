@@ -43,7 +43,8 @@ TEST_P(CrossPromoVariantTest, FirstStartDownloadsTheListAndIconsAndShowsOneApp) 
   EXPECT_EQ(hs::Application::openedUrls(), std::vector<std::string>{kStorePage + list.ids[r]});
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSlots, CrossPromoVariantTest, ::testing::Values(kSelfPromo, kGameLink2, kGameLink3, kIconLink),
+INSTANTIATE_TEST_SUITE_P(AllSlots, CrossPromoVariantTest,
+                         ::testing::Values(kSelfPromo, kGameLink2, kGameLink3, kIconLink),
                          [](const auto& info) { return std::string(info.param.cls); });
 
 TEST_F(CrossPromoFixture, LaterStartShowsTheCacheAtOnceAndRefreshesOncePerRunPerClass) {
@@ -120,10 +121,11 @@ TEST_F(CrossPromoFixture, AListShrinkingFromSixToFourDeletesTheSurplusIconsAndRe
 
 TEST_F(CrossPromoFixture, TheGameItselfIsNeverAdvertised) {
   PromoList list = makeList(1, 1, "self", server.url("/icons/"));
-  list.text = nlohmann::json{{"Version", 1},
-                             {"AppsList-Android",
-                              {{{"AppTitle", "Heavy Site"}, {"IconUrl", server.url(iconPath("self", 0))}, {"Id", kGameId}}}}}
-                  .dump();
+  list.text =
+      nlohmann::json{{"Version", 1},
+                     {"AppsList-Android",
+                      {{{"AppTitle", "Heavy Site"}, {"IconUrl", server.url(iconPath("self", 0))}, {"Id", kGameId}}}}}
+          .dump();
   server.get("/lists/self.json", hs::test::LoopbackReply{200, list.text});
   server.get(iconPath("self", 0), hs::test::LoopbackReply{200, list.icons[0]});
   hs::GameObject* slot = openSlot(kSelfPromo, listUrl("self"), "Slot", /*shownAtStart=*/true);

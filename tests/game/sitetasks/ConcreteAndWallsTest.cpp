@@ -25,10 +25,11 @@ protected:
     ConcreteAndWallsTest::SetUp();
     json point = object("Point", "drop", {10, 0.5f, 4}, {box({3, 2, 3}, true)});
     point["rotation"] = {0, 90, 0};
-    site(json::array({ground(), point,
-                      object("Mixer", "Untagged", {0, 0.5f, 0},
-                             {body(false), box({1, 1, 1}), {{"type", "FillConcrete"}, {"ConcreteParti", "/Mixer/Pour"}}},
-                             json::array({inactive(object("Pour", "Untagged", {0, 1, 0}, {}))}))}));
+    site(
+        json::array({ground(), point,
+                     object("Mixer", "Untagged", {0, 0.5f, 0},
+                            {body(false), box({1, 1, 1}), {{"type", "FillConcrete"}, {"ConcreteParti", "/Mixer/Pour"}}},
+                            json::array({inactive(object("Pour", "Untagged", {0, 1, 0}, {}))}))}));
   }
   static void driveOnto() { place("/Mixer", {10.5f, 0.5f, 4.5f}); }
   static void driveOff() { place("/Mixer", {0, 0.5f, 0}); }
@@ -81,9 +82,10 @@ TEST_F(PourTest, LeavingEarlyDrainsAndComingBackResumes) {
 }
 
 TEST_F(ConcreteAndWallsTest, TheEffectZoneShowsWhileAMarkerIsInside) {
-  site(json::array({object("Zone", "Untagged", {0, 0, 0}, {box({2, 2, 2}, true), {{"type", "ConcretePour"}, {"objectEnable", "/Effect"}}}),
-                    inactive(object("Effect", "Untagged", {0, 2, 0}, {})),
-                    part("Marker", "barPos", {6, 0, 0}), part("Other", "Untagged", {6, 4, 0})}));
+  site(json::array({object("Zone", "Untagged", {0, 0, 0},
+                           {box({2, 2, 2}, true), {{"type", "ConcretePour"}, {"objectEnable", "/Effect"}}}),
+                    inactive(object("Effect", "Untagged", {0, 2, 0}, {})), part("Marker", "barPos", {6, 0, 0}),
+                    part("Other", "Untagged", {6, 4, 0})}));
   place("/Other", {0, 0, 0});
   steps(3);
   EXPECT_FALSE(at("/Effect")->activeSelf());
@@ -100,17 +102,19 @@ class WallTest : public ConcreteAndWallsTest {
 protected:
   static json segment(const std::string& name, glm::vec3 at, float wallHeight) {
     json wall = object("Wall", "Untagged", {0, wallHeight, 0}, {});
-    return object(name, "Untagged", at, {box({2, 2, 2}, true), {{"type", "IncreaseNewWall"}, {"child", "/" + name + "/Wall"}}},
+    return object(name, "Untagged", at,
+                  {box({2, 2, 2}, true), {{"type", "IncreaseNewWall"}, {"child", "/" + name + "/Wall"}}},
                   json::array({object("Marker", "Untagged", {0, 0, 0}, {}), wall}));
   }
   void SetUp() override {
     ConcreteAndWallsTest::SetUp();
     // The counter comes first in the level, so the segments see its total.
-    site(json::array({object("Counter", "Untagged", {0, 0, 0}, {{{"type", "ObjectsManager"}, {"TotalObjectsCount", 2}}}),
-                      segment("Segment1", {0, 0, 0}, 0.0f), segment("Segment2", {10, 0, 0}, 0.85f),
-                      object("Bucket", "bucket", {0, 6, 0}, {body(), box({0.8f, 0.8f, 0.8f})},
-                             json::array({object("Hose", "Untagged", {0, 0.5f, 0}, {}),
-                                          object("Load", "Untagged", {0, 0, 0}, {{{"type", "MaterialPickPoint"}}})}))}));
+    site(
+        json::array({object("Counter", "Untagged", {0, 0, 0}, {{{"type", "ObjectsManager"}, {"TotalObjectsCount", 2}}}),
+                     segment("Segment1", {0, 0, 0}, 0.0f), segment("Segment2", {10, 0, 0}, 0.85f),
+                     object("Bucket", "bucket", {0, 6, 0}, {body(), box({0.8f, 0.8f, 0.8f})},
+                            json::array({object("Hose", "Untagged", {0, 0.5f, 0}, {}),
+                                         object("Load", "Untagged", {0, 0, 0}, {{{"type", "MaterialPickPoint"}}})}))}));
   }
 };
 
@@ -155,9 +159,10 @@ TEST_F(ConcreteAndWallsTest, SandPatchesReportOnceAndRise) {
     return object(name, "Untagged", p, {box({2, 1, 2}, true), {{"type", "IncreaseSand"}}},
                   json::array({object("Sand", "Untagged", {0, -0.1f, 0}, {})}));
   };
-  site(json::array({object("Patches", "Untagged", {0, 0, 0}, {}, json::array({patch("P1", {0, 0, 0}), patch("P2", {10, 0, 0})})),
-                    object("Thrower", "Untagged", {0, 0, 0}, {{{"type", "SandFillerScript"}, {"SandsObject", "/Patches"}}}),
-                    part("Nozzle", "Dest", {5, 5, 0})}));
+  site(json::array(
+      {object("Patches", "Untagged", {0, 0, 0}, {}, json::array({patch("P1", {0, 0, 0}), patch("P2", {10, 0, 0})})),
+       object("Thrower", "Untagged", {0, 0, 0}, {{{"type", "SandFillerScript"}, {"SandsObject", "/Patches"}}}),
+       part("Nozzle", "Dest", {5, 5, 0})}));
   place("/Nozzle", {0, 0, 0});
   steps(2);
   EXPECT_EQ(SandFillerScript::Instance->fillingsand, 1);
@@ -180,12 +185,14 @@ TEST_F(ConcreteAndWallsTest, SandPatchesReportOnceAndRise) {
 
 TEST_F(ConcreteAndWallsTest, TheRollerFlattensEachHeapOnce) {
   auto heap = [](const std::string& name, glm::vec3 p) {
-    return object(name, "Untagged", p, {box({2, 1, 2}, true), {{"type", "DescreaseSand"}}},
-                  json::array({object("Heap", "Untagged", {0, 0.3f, 0}, {}), object("Flat", "Untagged", {0, -0.3f, 0}, {})}));
+    return object(
+        name, "Untagged", p, {box({2, 1, 2}, true), {{"type", "DescreaseSand"}}},
+        json::array({object("Heap", "Untagged", {0, 0.3f, 0}, {}), object("Flat", "Untagged", {0, -0.3f, 0}, {})}));
   };
-  site(json::array({object("Heaps", "Untagged", {0, 0, 0}, {}, json::array({heap("H1", {0, 0, 0}), heap("H2", {10, 0, 0})})),
-                    object("RollerCounter", "Untagged", {0, 0, 0}, {{{"type", "RoadRollerScript"}, {"SandsObject", "/Heaps"}}}),
-                    part("Drum", "Roller", {5, 5, 0})}));
+  site(json::array(
+      {object("Heaps", "Untagged", {0, 0, 0}, {}, json::array({heap("H1", {0, 0, 0}), heap("H2", {10, 0, 0})})),
+       object("RollerCounter", "Untagged", {0, 0, 0}, {{{"type", "RoadRollerScript"}, {"SandsObject", "/Heaps"}}}),
+       part("Drum", "Roller", {5, 5, 0})}));
   place("/Drum", {0, 0, 0});
   steps(2);
   EXPECT_EQ(RoadRollerScript::Instance->fillingsand, 1);

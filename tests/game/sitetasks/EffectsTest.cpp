@@ -15,15 +15,19 @@ protected:
 };
 
 TEST_F(EffectsTest, WorkEffectsFollowTheMarkerAndTheVehiclesPace) {
-  json drive = {{"type", "VehicleController"}, {"readKeyboard", false},
+  json drive = {{"type", "VehicleController"},
+                {"readKeyboard", false},
                 {"wheelPositions", {{-0.9f, 0, 1.4f}, {0.9f, 0, 1.4f}, {-0.9f, 0, -1.4f}, {0.9f, 0, -1.4f}}}};
   json chassis = box({2, 0.8f, 4});
   chassis["center"] = {0, 0.6f, 0};
   site(json::array({object("Ground", "Untagged", {0, -0.5f, 0}, {box({400, 1, 400})}),
                     object("Work", "Untagged", {0, 0, 0},
-                           {box({6, 6, 6}, true), {{"type", "EnableAndDisableEffect"}, {"objectEnable", "/Idle"}, {"particle", "/Sparks"}}}),
-                    object("DustZone", "Untagged", {30, 0, 0}, {box({6, 6, 6}, true), {{"type", "EnanleDustEffect"}, {"objectEnable", "/Dust"}}}),
-                    inactive(object("Idle", "Untagged", {0, 0, 0}, {})), inactive(object("Sparks", "Untagged", {0, 0, 0}, {})),
+                           {box({6, 6, 6}, true),
+                            {{"type", "EnableAndDisableEffect"}, {"objectEnable", "/Idle"}, {"particle", "/Sparks"}}}),
+                    object("DustZone", "Untagged", {30, 0, 0},
+                           {box({6, 6, 6}, true), {{"type", "EnanleDustEffect"}, {"objectEnable", "/Dust"}}}),
+                    inactive(object("Idle", "Untagged", {0, 0, 0}, {})),
+                    inactive(object("Sparks", "Untagged", {0, 0, 0}, {})),
                     inactive(object("Dust", "Untagged", {0, 0, 0}, {})),
                     object("Truck", "Untagged", {0, 0.5f, -60}, {body(false, 1500), chassis, drive}),
                     part("Marker", "StratEffect", {0, 20, 0})}));
@@ -52,8 +56,10 @@ TEST_F(EffectsTest, WorkEffectsFollowTheMarkerAndTheVehiclesPace) {
 }
 
 TEST_F(EffectsTest, ScrollersMoveTheMainTextureWithTheGamesTime) {
-  site(json::array({object("Belt", "Untagged", {0, 0, 0}, {{{"type", "MeshRenderer"}}, {{"type", "AnimationOffSet"}, {"scrollSpeedmove", 0.25}}}),
-                    object("Track", "Untagged", {0, 0, 0}, {{{"type", "MeshRenderer"}}, {{"type", "textureOffset"}}})}));
+  site(
+      json::array({object("Belt", "Untagged", {0, 0, 0},
+                          {{{"type", "MeshRenderer"}}, {{"type", "AnimationOffSet"}, {"scrollSpeedmove", 0.25}}}),
+                   object("Track", "Untagged", {0, 0, 0}, {{{"type", "MeshRenderer"}}, {{"type", "textureOffset"}}})}));
   seconds(1.0);
   float t = static_cast<float>(hs::Time::time());
   glm::vec2 belt = at("/Belt")->getComponent<hs::MeshRenderer>()->textureOffset("_MainTex");
@@ -69,7 +75,8 @@ TEST_F(EffectsTest, TheSplineIsSplitBetweenItselfAndACopy) {
   // The set-up sits on the spline's own object, so its copy carries one too.
   site(json::array({object("Rails", "Untagged", {0, 0, 0}, {},
                            json::array({object("Curve", "Untagged", {5, 0, 0},
-                                               {{{"type", "Spline"}, {"controlPoints", points}}, {{"type", "Test"}, {"Spline", "/Rails/Curve"}}})})),
+                                               {{{"type", "Spline"}, {"controlPoints", points}},
+                                                {{"type", "Test"}, {"Spline", "/Rails/Curve"}}})})),
                     object("Reference", "Untagged", {0, 0, 0}, {{{"type", "Spline"}, {"controlPoints", points}}})}));
   hs::Spline& spline = *at("/Rails/Curve")->getComponent<hs::Spline>();
   ::Test& setUp = *at("/Rails/Curve")->getComponent<::Test>();
@@ -87,11 +94,13 @@ TEST_F(EffectsTest, TheSplineIsSplitBetweenItselfAndACopy) {
 TEST_F(EffectsTest, TheFollowerStartsByArcLengthAndMovesOn) {
   // Control points bunched at the start: half the parameter covers only 2 of the 10 units.
   json points = {{0, 0, 0}, {2, 0, 0}, {10, 0, 0}};
-  site(json::array({object("Path", "Untagged", {0, 0, 0},
-                           {{{"type", "Spline"}, {"controlPoints", points}}, {{"type", "SplineReparam"}, {"spline", "/Path"}}}),
-                    object("Arrow", "Untagged", {0, 5, 0},
-                           {{{"type", "SplineFollower"}, {"spline", "/Path"}, {"speed", 1.0}, {"loop", false}, {"orient", false}}}),
-                    object("SetUp", "Untagged", {0, 0, 0}, {{{"type", "Test2"}, {"m_reparam", "/Path"}, {"m_splineFollow", "/Arrow"}}})}));
+  site(json::array(
+      {object("Path", "Untagged", {0, 0, 0},
+              {{{"type", "Spline"}, {"controlPoints", points}}, {{"type", "SplineReparam"}, {"spline", "/Path"}}}),
+       object("Arrow", "Untagged", {0, 5, 0},
+              {{{"type", "SplineFollower"}, {"spline", "/Path"}, {"speed", 1.0}, {"loop", false}, {"orient", false}}}),
+       object("SetUp", "Untagged", {0, 0, 0},
+              {{{"type", "Test2"}, {"m_reparam", "/Path"}, {"m_splineFollow", "/Arrow"}}})}));
   auto& follower = *at("/Arrow")->getComponent<hs::SplineFollower>();
   float x = at("/Arrow")->transform().position().x;
   EXPECT_GE(x, 3.4f - 1e-3f);  // 3.4 units along, and one step of its own since

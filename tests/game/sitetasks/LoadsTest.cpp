@@ -24,13 +24,16 @@ protected:
     LoadsTest::SetUp();
     json target = object("Target", "PipePos", {8, 0, 0}, {box({2, 2, 2}, true)});
     target["rotation"] = {0, 45, 0};
-    site(json::array({object("Counter", "Untagged", {0, 0, 0}, {{{"type", "ObjectsManager"}, {"TotalObjectsCount", 1}}}),
-                      object("Pipe", "Untagged", {0, 0, 0},
-                             {body(true), box({2, 0.5f, 0.5f}), {{"type", "PipeScript"}, {"FakePipe", "/Fake"}, {"PipeToPlace", "/Carried"}}}),
-                      inactive(object("Carried", "Untagged", {0, 0, 0},
-                                      {box({2, 0.5f, 0.5f}, true), {{"type", "PipeScript"}, {"PipeToPlace", "/Carried"}}})),
-                      object("Fake", "Untagged", {8, 0, 0}, {}), target,
-                      object("Hook", "bucket", {0, 8, 0}, {body(true), box({0.5f, 0.5f, 0.5f}, true)})}));
+    site(json::array(
+        {object("Counter", "Untagged", {0, 0, 0}, {{{"type", "ObjectsManager"}, {"TotalObjectsCount", 1}}}),
+         object("Pipe", "Untagged", {0, 0, 0},
+                {body(true),
+                 box({2, 0.5f, 0.5f}),
+                 {{"type", "PipeScript"}, {"FakePipe", "/Fake"}, {"PipeToPlace", "/Carried"}}}),
+         inactive(object("Carried", "Untagged", {0, 0, 0},
+                         {box({2, 0.5f, 0.5f}, true), {{"type", "PipeScript"}, {"PipeToPlace", "/Carried"}}})),
+         object("Fake", "Untagged", {8, 0, 0}, {}), target,
+         object("Hook", "bucket", {0, 8, 0}, {body(true), box({0.5f, 0.5f, 0.5f}, true)})}));
   }
 };
 
@@ -78,12 +81,14 @@ protected:
     json zone = [](const std::string& name, glm::vec3 p) {
       return inactive(object(name, "PipePos", p, {box({3, 3, 3}, true)}));
     }("Zone0", {10, 0, 0});
-    site(json::array({object("Counter", "Untagged", {0, 0, 0},
-                             {{{"type", "ObjectsManagerforkLifter"}, {"TotalObjectsCount", 2}, {"Objects", {"/Zones/Zone0"}}}}),
-                      object("Zones", "Untagged", {0, 0, 0}, {}, json::array({zone})),
-                      object("Crate", "Object", {0, 0, 0}, {body(true), box({1, 1, 1}), {{"type", "CrateScript"}, {"ArrowToHide", "/Crate/Arrow"}}},
-                             json::array({object("Arrow", "Untagged", {0, 1.5f, 0}, {})})),
-                      object("Forks", "Picked", {0, 6, 0}, {body(true), box({1.2f, 0.3f, 1.2f}, true), {{"type", "FixBox"}}})}));
+    site(json::array(
+        {object("Counter", "Untagged", {0, 0, 0},
+                {{{"type", "ObjectsManagerforkLifter"}, {"TotalObjectsCount", 2}, {"Objects", {"/Zones/Zone0"}}}}),
+         object("Zones", "Untagged", {0, 0, 0}, {}, json::array({zone})),
+         object("Crate", "Object", {0, 0, 0},
+                {body(true), box({1, 1, 1}), {{"type", "CrateScript"}, {"ArrowToHide", "/Crate/Arrow"}}},
+                json::array({object("Arrow", "Untagged", {0, 1.5f, 0}, {})})),
+         object("Forks", "Picked", {0, 6, 0}, {body(true), box({1.2f, 0.3f, 1.2f}, true), {{"type", "FixBox"}}})}));
   }
   static void pickUp() {
     place("/Forks", {0, 0.2f, 0});
@@ -155,11 +160,13 @@ TEST_F(CrateTest, TheLastCrateCompletesOnceThoughItReportsTwice) {
 }
 
 TEST_F(LoadsTest, CarriersTakeObjectsAlongAndBucketsTakeTheirLoad) {
-  site(json::array({object("Bed", "Untagged", {0, 0, 0}, {body(true), box({2, 1, 2}, true), {{"type", "MakeChild"}, {"isSetPosition", true}}}),
-                    part("Stone", "Object", {6, 0.4f, 0}, {0.5f, 0.5f, 0.5f}),
-                    object("Load", "Untagged", {-6, 0, 0}, {body(false), box({0.5f, 0.5f, 0.5f}), {{"type", "MaterialPickPoint"}}}),
-                    object("Ground", "Untagged", {0, -1.5f, 0}, {box({40, 1, 40})}),
-                    object("Bucket", "bucket", {-6, 6, 0}, {body(true), box({1, 1, 1}, true)})}));
+  site(json::array(
+      {object("Bed", "Untagged", {0, 0, 0},
+              {body(true), box({2, 1, 2}, true), {{"type", "MakeChild"}, {"isSetPosition", true}}}),
+       part("Stone", "Object", {6, 0.4f, 0}, {0.5f, 0.5f, 0.5f}),
+       object("Load", "Untagged", {-6, 0, 0}, {body(false), box({0.5f, 0.5f, 0.5f}), {{"type", "MaterialPickPoint"}}}),
+       object("Ground", "Untagged", {0, -1.5f, 0}, {box({40, 1, 40})}),
+       object("Bucket", "bucket", {-6, 6, 0}, {body(true), box({1, 1, 1}, true)})}));
   place("/Stone", {0.3f, 0.2f, 0});
   steps(2);
   ASSERT_NE(at("/Bed/Stone"), nullptr);

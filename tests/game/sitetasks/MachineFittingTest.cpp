@@ -9,11 +9,15 @@ using json = nlohmann::json;
 class MachineFittingTest : public SiteFixture {};
 
 TEST_F(MachineFittingTest, APartRidesOnTheVersionTheSlotChose) {
-  json catcher = {{"type", "MachineFitting"}, {"slot", "/Site/Slot"}, {"mountPath", "Arm/Bucket"}, {"localPosition", {0, -0.2, 0.1}}};
+  json catcher = {{"type", "MachineFitting"},
+                  {"slot", "/Site/Slot"},
+                  {"mountPath", "Arm/Bucket"},
+                  {"localPosition", {0, -0.2, 0.1}}};
   json lost = {{"type", "MachineFitting"}, {"slot", "/Site/Slot"}, {"mountPath", "Arm/NoSuchPart"}};
   json slot = {{"name", "Slot"}, {"prefab", "prefabs/vehicles/Digger"}};
-  site(json::array({object("Site", "Untagged", {0, 0, 0}, {}, json::array({slot, object("Catcher", "Untagged", {0, 0, 0}, {catcher}),
-                                                                             object("Lost", "Untagged", {0, 0, 0}, {lost})})),
+  site(json::array({object("Site", "Untagged", {0, 0, 0}, {},
+                           json::array({slot, object("Catcher", "Untagged", {0, 0, 0}, {catcher}),
+                                        object("Lost", "Untagged", {0, 0, 0}, {lost})})),
                     object("Ground", "Untagged", {0, -0.5f, 0}, {box({50, 1, 50})})}));
   steps(2);
   hs::GameObject* mounted = at("/Site/Slot/Standard/Arm/Bucket/Catcher");

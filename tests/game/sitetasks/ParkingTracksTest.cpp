@@ -19,7 +19,8 @@ class ParkingTracksTest : public SiteFixture {};
 class ParkingTest : public ParkingTracksTest {
 protected:
   static json car(const std::string& name, const std::string& tag, glm::vec3 p) {
-    json drive = {{"type", "VehicleController"}, {"readKeyboard", false},
+    json drive = {{"type", "VehicleController"},
+                  {"readKeyboard", false},
                   {"wheelPositions", {{-0.9f, 0, 1.4f}, {0.9f, 0, 1.4f}, {-0.9f, 0, -1.4f}, {0.9f, 0, -1.4f}}}};
     json chassis = box({2, 0.8f, 4});
     chassis["center"] = {0, 0.6f, 0};
@@ -34,12 +35,14 @@ protected:
   }
   void SetUp() override {
     ParkingTracksTest::SetUp();
-    site(json::array({object("Ground", "Untagged", {0, -0.5f, 0}, {box({200, 1, 200})}),
-                      object("Counter", "Untagged", {0, 0, 0}, {{{"type", "VehicleManagerScript"}, {"ParkingPositions", {"/Bay2"}}}}),
-                      car("Car1", "car1", {0, 0.5f, 0}), inactive(car("Car2", "car2", {-20, 0.5f, 0})),
-                      bay("Bay1", {20, 1, 0}, {{"SecondCar", "/Car2"}}),
-                      inactive(bay("Bay2", {40, 1, 0}, {{"isChangePos", true}, {"newYpos", 5}, {"pivotpoint", "/Pivot"}})),
-                      object("Pivot", "Untagged", {0, 0, 0}, {})}));
+    site(json::array(
+        {object("Ground", "Untagged", {0, -0.5f, 0}, {box({200, 1, 200})}),
+         object("Counter", "Untagged", {0, 0, 0},
+                {{{"type", "VehicleManagerScript"}, {"ParkingPositions", {"/Bay2"}}}}),
+         car("Car1", "car1", {0, 0.5f, 0}), inactive(car("Car2", "car2", {-20, 0.5f, 0})),
+         bay("Bay1", {20, 1, 0}, {{"SecondCar", "/Car2"}}),
+         inactive(bay("Bay2", {40, 1, 0}, {{"isChangePos", true}, {"newYpos", 5}, {"pivotpoint", "/Pivot"}})),
+         object("Pivot", "Untagged", {0, 0, 0}, {})}));
     seconds(0.5);  // the cars settle on their wheels
   }
   static void moveCar(const std::string& path, glm::vec3 p) {
@@ -90,10 +93,12 @@ TEST_F(ParkingTest, EachExitCostsATenthAndTheBarNeverGoesBelowZero) {
 
 TEST_F(ParkingTracksTest, ASectionLaysItsPiecesOneByOneOnce) {
   json pieces = json::array();
-  for (int i = 0; i < 3; ++i) pieces.push_back(inactive(object("Piece" + std::to_string(i), "Untagged", {0, 0, 1.0f * i}, {})));
-  site(json::array({object("Slab", "Untagged", {0, 0, 0}, {{{"type", "SlabeManger"}}}),
-                    object("Section", "Untagged", {0, 0, 0}, {box({2, 1, 4}, true), {{"type", "ManageTracks"}}}, pieces),
-                    part("Layer", "Dest", {0, 8, 0})}));
+  for (int i = 0; i < 3; ++i)
+    pieces.push_back(inactive(object("Piece" + std::to_string(i), "Untagged", {0, 0, 1.0f * i}, {})));
+  site(
+      json::array({object("Slab", "Untagged", {0, 0, 0}, {{{"type", "SlabeManger"}}}),
+                   object("Section", "Untagged", {0, 0, 0}, {box({2, 1, 4}, true), {{"type", "ManageTracks"}}}, pieces),
+                   part("Layer", "Dest", {0, 8, 0})}));
   place("/Layer", {0, 0, 0});
   steps(2);
   EXPECT_EQ(SlabeManger::Instance->fillingsand, 1);
@@ -124,12 +129,16 @@ TEST_F(ParkingTracksTest, TheHintZonePointsAtTheCutterButtonOnce) {
 TEST_F(ParkingTracksTest, TheOutlinePulsesUntilPickedAndTheMarkerGoes) {
   const double times[] = {0.0, 0.5, 1.0, 1.5, 2.0, 3.0, 4.25};
   const float widths[] = {1.0f, 2.5f, 4.0f, 2.5f, 1.0f, 4.0f, 1.75f};
-  for (size_t i = 0; i < std::size(times); ++i) EXPECT_FLOAT_EQ(ChangeOutline::pulseWidth(times[i]), widths[i]) << times[i];
+  for (size_t i = 0; i < std::size(times); ++i)
+    EXPECT_FLOAT_EQ(ChangeOutline::pulseWidth(times[i]), widths[i]) << times[i];
 
-  site(json::array({object("Marker", "Untagged", {0, 0, 0},
-                           {box({2, 2, 2}, true), {{"type", "Outline"}}, {{"type", "ChangeOutline"}, {"isChange", true}}}),
-                    object("Held", "Untagged", {6, 0, 0}, {{{"type", "Outline"}, {"outlineWidth", 2.5}}, {{"type", "ChangeOutline"}, {"isChange", true}, {"isPicked", true}}}),
-                    part("Forks", "Picked", {0, 8, 0})}));
+  site(json::array(
+      {object("Marker", "Untagged", {0, 0, 0},
+              {box({2, 2, 2}, true), {{"type", "Outline"}}, {{"type", "ChangeOutline"}, {"isChange", true}}}),
+       object("Held", "Untagged", {6, 0, 0},
+              {{{"type", "Outline"}, {"outlineWidth", 2.5}},
+               {{"type", "ChangeOutline"}, {"isChange", true}, {"isPicked", true}}}),
+       part("Forks", "Picked", {0, 8, 0})}));
   steps(1);
   hs::Outline& outline = *at("/Marker")->getComponent<hs::Outline>();
   EXPECT_FLOAT_EQ(outline.width(), ChangeOutline::pulseWidth(hs::Time::time()));

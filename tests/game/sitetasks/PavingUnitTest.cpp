@@ -7,7 +7,7 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr int kUnits = 84;         // what the concrete machine's counter needs
+constexpr int kUnits = 84;           // what the concrete machine's counter needs
 constexpr float kUnitLength = 0.5f;  // the level's strip: units side by side along z
 constexpr const char* kFillerPath = "/Canvas/HUD/FillerBg/Filler";
 
@@ -80,7 +80,8 @@ TEST_P(PavingUnitOtherTagTest, DoesNotPave) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(at(unitPath(i))->getComponent<PavingUnit>()->paved());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, PavingUnitOtherTagTest, ::testing::Values("Player", "Roller", "Dest", "Untagged", "paver"));
+INSTANTIATE_TEST_SUITE_P(Tags, PavingUnitOtherTagTest,
+                         ::testing::Values("Player", "Roller", "Dest", "Untagged", "paver"));
 
 TEST_F(PavingUnitTest, AStripWithoutAMachineIsALevelDefectNotACrash) {
   site(json::array({strip(2), paver("Paver")}));

@@ -13,14 +13,10 @@ class SandTest : public SiteFixture {
 protected:
   void SetUp() override {
     SiteFixture::SetUp();
-    json sand = {{"type", "SandScript"},
-                 {"sandParticles", "/Bucket"},
-                 {"SandObject", "/Truck/Heap"},
-                 {"GroundMeshObject", "/Pile/Mesh"},
-                 {"sandrendrer", "/Bucket/Load"},
-                 {"rendere", "/Bucket/Load"},
-                 {"Arrow1", "/Arrow1"},
-                 {"Arrow2", "/Arrow2"}};
+    json sand = {{"type", "SandScript"},          {"sandParticles", "/Bucket"},
+                 {"SandObject", "/Truck/Heap"},   {"GroundMeshObject", "/Pile/Mesh"},
+                 {"sandrendrer", "/Bucket/Load"}, {"rendere", "/Bucket/Load"},
+                 {"Arrow1", "/Arrow1"},           {"Arrow2", "/Arrow2"}};
     json load = object("Load", "Untagged", {0, 0, 0}, {{{"type", "MeshRenderer"}, {"enabled", false}}});
     load["scale"] = {0, 0, 0};
     json heap = object("Heap", "Untagged", {0, 0, 0}, {});
@@ -28,7 +24,8 @@ protected:
     json mesh = object("Mesh", "Untagged", {0, 0, 0}, {});
     mesh["scale"] = {3, 2, 1.5};
     site(json::array({
-        object("Bucket", "bucket", kAway, {body(), box({1, 1, 1}, true), sand, {{"type", "ParticleSystem"}, {"playOnAwake", false}}},
+        object("Bucket", "bucket", kAway,
+               {body(), box({1, 1, 1}, true), sand, {{"type", "ParticleSystem"}, {"playOnAwake", false}}},
                json::array({load})),
         object("Pile", "sand", {10, 0, 0}, {box({2, 2, 2})}, json::array({mesh})),
         object("Truck", "truckbody", {-10, 0, 0}, {box({2, 2, 2})}, json::array({heap})),

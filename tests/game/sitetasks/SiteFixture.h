@@ -55,9 +55,13 @@ protected:
     return n;
   }
 
-  static float stoneFill() { return at("/Canvas/HUD/StoneFillerBg/Stonefiller")->getComponent<hs::Image>()->fillAmount(); }
+  static float stoneFill() {
+    return at("/Canvas/HUD/StoneFillerBg/Stonefiller")->getComponent<hs::Image>()->fillAmount();
+  }
   static float fill() { return at("/Canvas/HUD/FillerBg/Filler")->getComponent<hs::Image>()->fillAmount(); }
-  static void setStoneFill(float v) { at("/Canvas/HUD/StoneFillerBg/Stonefiller")->getComponent<hs::Image>()->setFillAmount(v); }
+  static void setStoneFill(float v) {
+    at("/Canvas/HUD/StoneFillerBg/Stonefiller")->getComponent<hs::Image>()->setFillAmount(v);
+  }
   static void setFill(float v) { at("/Canvas/HUD/FillerBg/Filler")->getComponent<hs::Image>()->setFillAmount(v); }
   static std::string hintLine() { return textAt("/Canvas/HUD/HintLine"); }
   static std::string counterText() { return textAt("/Canvas/HUD/CountObjectPanel/Count"); }

@@ -41,11 +41,11 @@ TEST_P(SiteLevelsTest, LoadsItsTasksAndRunsWithoutAnError) {
 }
 
 const SiteLevel kLevels[] = {
-    {"FirstMode", 0, 4},   {"FirstMode", 0, 5},   {"FirstMode", 0, 6},   {"FirstMode", 0, 7},   {"FirstMode", 0, 9},
-    {"FirstMode", 0, 10},  {"SecondMode", 1, 1},  {"SecondMode", 1, 2},  {"SecondMode", 1, 3},  {"SecondMode", 1, 5},
-    {"SecondMode", 1, 6},  {"SecondMode", 1, 7},  {"SecondMode", 1, 8},  {"SecondMode", 1, 9},  {"SecondMode", 1, 10},
-    {"ThirdMode", 2, 1},   {"ThirdMode", 2, 2},   {"ThirdMode", 2, 3},   {"ThirdMode", 2, 4},   {"ThirdMode", 2, 5},
-    {"ThirdMode", 2, 6},   {"ThirdMode", 2, 7},   {"ThirdMode", 2, 8},   {"ThirdMode", 2, 9},   {"ThirdMode", 2, 10},
+    {"FirstMode", 0, 4},  {"FirstMode", 0, 5},  {"FirstMode", 0, 6},  {"FirstMode", 0, 7},  {"FirstMode", 0, 9},
+    {"FirstMode", 0, 10}, {"SecondMode", 1, 1}, {"SecondMode", 1, 2}, {"SecondMode", 1, 3}, {"SecondMode", 1, 5},
+    {"SecondMode", 1, 6}, {"SecondMode", 1, 7}, {"SecondMode", 1, 8}, {"SecondMode", 1, 9}, {"SecondMode", 1, 10},
+    {"ThirdMode", 2, 1},  {"ThirdMode", 2, 2},  {"ThirdMode", 2, 3},  {"ThirdMode", 2, 4},  {"ThirdMode", 2, 5},
+    {"ThirdMode", 2, 6},  {"ThirdMode", 2, 7},  {"ThirdMode", 2, 8},  {"ThirdMode", 2, 9},  {"ThirdMode", 2, 10},
     {"SecondMode", 1, 4},
 };
 

@@ -15,14 +15,16 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
   EXPECT_TRUE(hs::test::playScriptWithExpectations(GetParam())) << "the script states no outcome";
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest, ::testing::Values("site_cutting.txt", "site_stones.txt",
-                                                                      "site_third6_hard_rock.txt", "site_third7_unload_stones.txt", "site_third8_station_pipes.txt", "site_third9_station_crates.txt",
-                                                                      "site_third3_roof_bars.txt", "site_third4_wall_bars.txt", "site_third5_claw_cage.txt",
-                                                                      "site_third10_station_walls.txt"),
+INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest,
+                         ::testing::Values("site_cutting.txt", "site_stones.txt", "site_third6_hard_rock.txt",
+                                           "site_third7_unload_stones.txt", "site_third8_station_pipes.txt",
+                                           "site_third9_station_crates.txt", "site_third3_roof_bars.txt",
+                                           "site_third4_wall_bars.txt", "site_third5_claw_cage.txt",
+                                           "site_third10_station_walls.txt"),
                          scriptName);
 
 // Dead ends a player once met: each plays the case through to its fair outcome.
-INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest, ::testing::Values("site_hook_after_rest.txt", "site_cutter_on_at_the_face.txt"),
-                         scriptName);
+INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest,
+                         ::testing::Values("site_hook_after_rest.txt", "site_cutter_on_at_the_face.txt"), scriptName);
 
 }  // namespace

@@ -22,11 +22,13 @@ protected:
     placement["Pickpoint"] = root + "/PickPoint";
     json hinge = {{"type", "HingeJoint"}, {"connectedBody", root + "/PickPoint"}, {"anchor", {0, 0.3, 0}}};
     json pick = {{"type", "SteelBarPickPoint"}, {"rb", root + "/Bar"}, {"slider13val", -1}, {"slider10val", 0.5}};
-    return object(name, "Untagged", at, {},
-                  json::array({object("Bar", "Untagged", {0, 0, 0}, {body(true), box({0.3f, 0.6f, 0.3f}), hinge, placement}),
-                               object("PickPoint", "Untagged", {0, 0.5f, 0}, {body(true), box({0.4f, 0.4f, 0.4f}, true), {{"type", "AudioSource"}}, pick},
-                                      json::array({object("Ring", "Untagged", {0, 0, 0}, {}),
-                                                   object("Glow", "Untagged", {0, 0, 0}, {})}))}));
+    return object(
+        name, "Untagged", at, {},
+        json::array({object("Bar", "Untagged", {0, 0, 0}, {body(true), box({0.3f, 0.6f, 0.3f}), hinge, placement}),
+                     object("PickPoint", "Untagged", {0, 0.5f, 0},
+                            {body(true), box({0.4f, 0.4f, 0.4f}, true), {{"type", "AudioSource"}}, pick},
+                            json::array({object("Ring", "Untagged", {0, 0, 0}, {}),
+                                         object("Glow", "Untagged", {0, 0, 0}, {})}))}));
   }
   static json marker(const std::string& name, glm::vec3 at) {
     return object(name, "barPos", at, {box({3, 3, 3}, true)},
@@ -90,7 +92,8 @@ TEST_F(SteelBarsTest, AWallBarIsFixedOnItsMarkerAndCounts) {
 }
 
 TEST_F(SteelBarsTest, TruckBarsStayWhereTheyWerePutAndTheLastCompletesOnce) {
-  site(json::array({counter(1), hook(), bar("BarA", {0, 0, 0}, {{"type", "SteelBarForTruck"}}), marker("Marker", {0, 20, 0})}));
+  site(json::array(
+      {counter(1), hook(), bar("BarA", {0, 0, 0}, {{"type", "SteelBarForTruck"}}), marker("Marker", {0, 20, 0})}));
   hookTo({0, 0.5f, 0});
   at("/Marker")->transform().setLocalEulerAngles({0, 30, 0});
   place("/Marker", {0, 0, 0});
@@ -106,7 +109,8 @@ TEST_F(SteelBarsTest, TruckBarsStayWhereTheyWerePutAndTheLastCompletesOnce) {
 }
 
 TEST_F(SteelBarsTest, ARoofBarWaitsForAFullBarAndDrainsWhenMovedAway) {
-  site(json::array({counter(2), hook(), bar("BarA", {0, 0, 0}, {{"type", "SteelBarRoof"}}), marker("Marker", {0, 20, 0})}));
+  site(json::array(
+      {counter(2), hook(), bar("BarA", {0, 0, 0}, {{"type", "SteelBarRoof"}}), marker("Marker", {0, 20, 0})}));
   EXPECT_EQ(totalText(), " /2");
   hookTo({0, 0.5f, 0});
   place("/Marker", {0, 0, 0});
@@ -135,15 +139,23 @@ TEST_F(SteelBarsTest, TheCageSendsABarPerMarkerAndShowsTheNextObjectAfterTheLast
                   {{{"type", "MoveToPoint"}, {"enabled", false}}, {{"type", "BoxCollider"}, {"enabled", false}}});
   };
   auto slot = [](const std::string& name, glm::vec3 p) {
-    return object(name, "Untagged", p, {}, json::array({object("Marker", "barPos", {0, 0, 0}, {box({2, 2, 2}, true), {{"type", "MeshRenderer"}}})}));
+    return object(
+        name, "Untagged", p, {},
+        json::array({object("Marker", "barPos", {0, 0, 0}, {box({2, 2, 2}, true), {{"type", "MeshRenderer"}}})}));
   };
-  json manager = {{"type", "ObjectsManager"}, {"TotalObjectsCount", 2}, {"Objects", {"/Hints/A", "/Hints/B"}}, {"NextObj", "/Next"}};
-  site(json::array({object("Counter", "Untagged", {0, 0, 0}, {manager}),
-                    object("Hints", "Untagged", {0, 0, 0}, {}, json::array({object("A", "Untagged", {0, 0, 0}, {}), inactive(object("B", "Untagged", {0, 0, 0}, {}))})),
-                    inactive(object("Next", "Untagged", {0, 0, 0}, {})),
-                    object("Cage", "Untagged", {0, 10, 0}, {body(true), box({1, 1, 1}, true), {{"type", "CageWallScript"}, {"bars", {"/Cage/Bar0", "/Cage/Bar1"}}}},
-                           json::array({cageBar(0), cageBar(1)})),
-                    slot("Slot0", {5, 0, 0}), slot("Slot1", {-5, 0, 0}), slot("Slot2", {0, 0, 5})}));
+  json manager = {{"type", "ObjectsManager"},
+                  {"TotalObjectsCount", 2},
+                  {"Objects", {"/Hints/A", "/Hints/B"}},
+                  {"NextObj", "/Next"}};
+  site(json::array(
+      {object("Counter", "Untagged", {0, 0, 0}, {manager}),
+       object("Hints", "Untagged", {0, 0, 0}, {},
+              json::array({object("A", "Untagged", {0, 0, 0}, {}), inactive(object("B", "Untagged", {0, 0, 0}, {}))})),
+       inactive(object("Next", "Untagged", {0, 0, 0}, {})),
+       object("Cage", "Untagged", {0, 10, 0},
+              {body(true), box({1, 1, 1}, true), {{"type", "CageWallScript"}, {"bars", {"/Cage/Bar0", "/Cage/Bar1"}}}},
+              json::array({cageBar(0), cageBar(1)})),
+       slot("Slot0", {5, 0, 0}), slot("Slot1", {-5, 0, 0}), slot("Slot2", {0, 0, 5})}));
   place("/Cage", {5, 0, 0});
   steps(2);
   hs::GameObject* bar0 = at("/Bar0");

@@ -32,15 +32,17 @@ protected:
       rb["constraints"] = 126;
       pieces.push_back(object("P" + std::to_string(i), "drop", {3.0f * i, 0, 0}, {rb, box({0.5f, 0.5f, 0.5f})}));
     }
-    json rock = {{"type", "StonesDestroy"}, {"Health", health}, {"MinHealth", minHealth}, {"MinSize", 0.4},
-                 {"MaxSize", 0.6}, {"DestroyParti", "/Rubble"}, {"Demolishsound", "/Rock"}};
-    site(json::array({object("Cutter", "Player", {0, 10, 0}, {body(true), box({0.5f, 0.5f, 0.5f})},
-                             json::array({object("Head", "Untagged", {0, 0, 0}, {trigger, solid, head},
-                                                 json::array({object("Tip", "Untagged", {0, 0.5f, 0}, {}),
-                                                              object("Blade", "Untagged", {0, 0, 0}, {{{"type", "rotateCutterBlade"}, {"enabled", false}}})}))})),
-                      object("Area", "StoneArea", {0, 20, 0}, {box({3, 3, 3}, true)}),
-                      object("Rock", "Untagged", {20, 0, 0}, {{{"type", "AudioSource"}}, rock}, pieces),
-                      inactive(object("Rubble", "Untagged", {20, 0, 0}, {}))}));
+    json rock = {{"type", "StonesDestroy"}, {"Health", health},          {"MinHealth", minHealth},  {"MinSize", 0.4},
+                 {"MaxSize", 0.6},          {"DestroyParti", "/Rubble"}, {"Demolishsound", "/Rock"}};
+    site(json::array(
+        {object("Cutter", "Player", {0, 10, 0}, {body(true), box({0.5f, 0.5f, 0.5f})},
+                json::array({object("Head", "Untagged", {0, 0, 0}, {trigger, solid, head},
+                                    json::array({object("Tip", "Untagged", {0, 0.5f, 0}, {}),
+                                                 object("Blade", "Untagged", {0, 0, 0},
+                                                        {{{"type", "rotateCutterBlade"}, {"enabled", false}}})}))})),
+         object("Area", "StoneArea", {0, 20, 0}, {box({3, 3, 3}, true)}),
+         object("Rock", "Untagged", {20, 0, 0}, {{{"type", "AudioSource"}}, rock}, pieces),
+         inactive(object("Rubble", "Untagged", {20, 0, 0}, {}))}));
   }
   static void cutterTo(glm::vec3 p) {
     place("/Cutter", p);

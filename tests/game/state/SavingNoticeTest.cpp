@@ -29,9 +29,10 @@ TEST(SavingNotice, AReadOnlyFolderKeepsTheProgressAndTellsThePlayerOnce) {
   EXPECT_EQ(first[2]["value"], false) << "a writable folder shows nothing";
   ASSERT_TRUE(folder.remount(true));
 
-  auto a = play(folder.path(),
-                "pref Cash\nstep 0.5\nstatic SavingNotice.shownThisRun\nget /SavingNotice/Message\n"
-                "setpref int Cash 5000\npref Cash\nstep 5\nget /SavingNotice/Message\nstep 10\nget /SavingNotice/Message\n");
+  auto a =
+      play(folder.path(),
+           "pref Cash\nstep 0.5\nstatic SavingNotice.shownThisRun\nget /SavingNotice/Message\n"
+           "setpref int Cash 5000\npref Cash\nstep 5\nget /SavingNotice/Message\nstep 10\nget /SavingNotice/Message\n");
   ASSERT_EQ(a.size(), 10u);
   EXPECT_EQ(a[0]["value"], 4321) << "the saved progress is shown, not a fresh player";
   EXPECT_EQ(a[2]["value"], true);

@@ -35,8 +35,8 @@ TEST_F(StateTest, LevelKeysFollowTheModeAndCashAdds) {
 }
 
 TEST_F(StateTest, ProFlagsUseTheirFixedKeys) {
-  const char* keys[] = {"Vehicle1Pro", "Vehicle2Pro", "Vehicle3Pro", "Vehicle4Pro",  "Vehicle5Pro",
-                        "Vehicle6Pro", "Vehicle8Pro", "Vehicle9Pro", "Vehicle12Pro", "Vehicle14Pro",
+  const char* keys[] = {"Vehicle1Pro",  "Vehicle2Pro", "Vehicle3Pro", "Vehicle4Pro",  "Vehicle5Pro",
+                        "Vehicle6Pro",  "Vehicle8Pro", "Vehicle9Pro", "Vehicle12Pro", "Vehicle14Pro",
                         "Vehicle11Pro", "Vehicle7Pro", "Vehicle13Pro"};
   for (int i = 0; i < 13; ++i) {
     PrefsManger::SetVehicleStatus(i, 1);
@@ -87,7 +87,8 @@ TEST_F(StateTest, BindingsToTheSoundManagerReachTheSurvivingOne) {
   hs::Log::clearHistory();
   at("/Canvas/TimeUpDialog")->setActive(true);
   ASSERT_TRUE(at("/Canvas/TimeUpDialog/Panel/GiveUpButton")->getComponent<hs::Button>()->click());
-  for (const auto& line : hs::Log::history()) EXPECT_EQ(line.text.find("target object is missing"), std::string::npos) << line.text;
+  for (const auto& line : hs::Log::history())
+    EXPECT_EQ(line.text.find("target object is missing"), std::string::npos) << line.text;
   EXPECT_TRUE(first->audioSource->isPlaying());
 }
 

@@ -1,9 +1,8 @@
-#include "engine/render/parts/PartShapes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/render/parts/PartShapes.h"
 #include "engine/render/parts/TrackPath.h"
 
 namespace {
@@ -71,23 +70,17 @@ TEST_P(PartShapeFit, FillsItsBoxFacesOutwardAndHasPlausibleVolume) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, PartShapeFit,
-    ::testing::Values(PartCase{"roundedBox", {2.4f, 1.0f, 3.0f}, 0.85f, 1.0f},
-                      PartCase{"counterweight", {2.6f, 1.0f, 0.5f}, 0.75f, 1.0f},
-                      PartCase{"cabFrame", {1.2f, 1.6f, 1.4f}, 0.3f, 0.8f},
-                      PartCase{"tyre", {1.1f, 0.45f, 1.1f}, 0.25f, 0.75f},
-                      PartCase{"rim", {0.7f, 0.47f, 0.7f}, 0.3f, 0.8f},
-                      PartCase{"sprocket", {0.8f, 0.2f, 0.8f}, 0.3f, 0.8f},
-                      PartCase{"rollerDrum", {1.5f, 2.0f, 1.5f}, 0.6f, 0.8f},
-                      PartCase{"track", {0.6f, 0.8f, 4.0f}, 0.03f, 0.5f},
-                      PartCase{"trackFrame", {0.6f, 0.8f, 4.0f}, 0.05f, 0.6f, 0.38f},
-                      PartCase{"lattice", {1.0f, 1.0f, 8.0f}, 0.02f, 0.3f},
-                      PartCase{"ladder", {0.5f, 3.0f, 0.05f}, 0.05f, 0.6f},
-                      PartCase{"railing", {4.0f, 1.0f, 0.05f}, 0.05f, 0.6f},
-                      PartCase{"bucket", {1.0f, 0.9f, 1.0f}, 0.05f, 0.5f},
-                      PartCase{"forks", {1.0f, 1.2f, 1.3f}, 0.01f, 0.3f},
-                      PartCase{"lamp", {0.3f, 0.2f, 0.15f}, 0.6f, 1.0f},
-                      PartCase{"drum", {2.0f, 2.0f, 3.5f}, 0.3f, 0.75f},
-                      PartCase{"cutterHead", {1.2f, 1.4f, 1.2f}, 0.15f, 0.65f}),
+    ::testing::Values(
+        PartCase{"roundedBox", {2.4f, 1.0f, 3.0f}, 0.85f, 1.0f},
+        PartCase{"counterweight", {2.6f, 1.0f, 0.5f}, 0.75f, 1.0f},
+        PartCase{"cabFrame", {1.2f, 1.6f, 1.4f}, 0.3f, 0.8f}, PartCase{"tyre", {1.1f, 0.45f, 1.1f}, 0.25f, 0.75f},
+        PartCase{"rim", {0.7f, 0.47f, 0.7f}, 0.3f, 0.8f}, PartCase{"sprocket", {0.8f, 0.2f, 0.8f}, 0.3f, 0.8f},
+        PartCase{"rollerDrum", {1.5f, 2.0f, 1.5f}, 0.6f, 0.8f}, PartCase{"track", {0.6f, 0.8f, 4.0f}, 0.03f, 0.5f},
+        PartCase{"trackFrame", {0.6f, 0.8f, 4.0f}, 0.05f, 0.6f, 0.38f},
+        PartCase{"lattice", {1.0f, 1.0f, 8.0f}, 0.02f, 0.3f}, PartCase{"ladder", {0.5f, 3.0f, 0.05f}, 0.05f, 0.6f},
+        PartCase{"railing", {4.0f, 1.0f, 0.05f}, 0.05f, 0.6f}, PartCase{"bucket", {1.0f, 0.9f, 1.0f}, 0.05f, 0.5f},
+        PartCase{"forks", {1.0f, 1.2f, 1.3f}, 0.01f, 0.3f}, PartCase{"lamp", {0.3f, 0.2f, 0.15f}, 0.6f, 1.0f},
+        PartCase{"drum", {2.0f, 2.0f, 3.5f}, 0.3f, 0.75f}, PartCase{"cutterHead", {1.2f, 1.4f, 1.2f}, 0.15f, 0.65f}),
     [](const auto& info) { return std::string(info.param.shape); });
 
 TEST(PartShapes, AnUnknownShapeIsNotAPartAndBuildsABox) {
@@ -150,8 +143,8 @@ TEST(PartShapes, ATyreHasItsTreadLugsAndAHoleForTheRim) {
     wasHigh = high;
   }
   EXPECT_EQ(rises, 12);
-  EXPECT_LT(rayHit(m, size, {0, 1, 0}, {0, -1, 0}), 0.0f);            // straight down the axis: the hole
-  EXPECT_GT(rayHit(m, size, {0.4f, 1, 0}, {0, -1, 0}), 0.0f);         // through the casing: rubber
+  EXPECT_LT(rayHit(m, size, {0, 1, 0}, {0, -1, 0}), 0.0f);     // straight down the axis: the hole
+  EXPECT_GT(rayHit(m, size, {0.4f, 1, 0}, {0, -1, 0}), 0.0f);  // through the casing: rubber
 }
 
 // Links lie on the loop, and running the track moves every link along the
@@ -198,10 +191,10 @@ TEST(TrackPath, RunsTopForwardRoundTheFrontAndBackUnderneath) {
   EXPECT_NEAR(p.length(), 4.0f + 3.14159265f, 1e-4f);
   EXPECT_NEAR(p.point(0.0f).x, 0.5f, 1e-5f);
   EXPECT_NEAR(p.point(0.0f).y, -1.0f, 1e-5f);
-  EXPECT_GT(p.tangent(0.5f).y, 0.99f);                            // the top run goes to +z
-  glm::vec2 front = p.point(2.0f + 3.14159265f * 0.25f);          // half way round the front
+  EXPECT_GT(p.tangent(0.5f).y, 0.99f);                    // the top run goes to +z
+  glm::vec2 front = p.point(2.0f + 3.14159265f * 0.25f);  // half way round the front
   EXPECT_NEAR(front.y, 1.5f, 1e-4f);
-  EXPECT_LT(p.tangent(3.0f + 3.14159265f * 0.5f).y, -0.99f);      // the bottom run comes back
+  EXPECT_LT(p.tangent(3.0f + 3.14159265f * 0.5f).y, -0.99f);         // the bottom run comes back
   EXPECT_GT(p.outward(3.0f + 3.14159265f * 0.5f).x * -1.0f, 0.99f);  // and faces down
   for (float s = 0.0f; s < p.length(); s += 0.1f) EXPECT_NEAR(p.distance(p.point(s)), 0.0f, 1e-4f);
 }
