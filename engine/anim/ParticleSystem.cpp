@@ -20,6 +20,7 @@ const bool registered = describe<P>("ParticleSystem")
                             .field("startLifetime", &P::startLifetime)
                             .field("startSpeed", &P::startSpeed)
                             .field("startSize", &P::startSize)
+                            .field("endSize", &P::endSize)
                             .field("startColor", &P::startColor)
                             .field("spreadAngle", &P::spreadAngle)
                             .field("gravity", &P::gravity)
@@ -38,6 +39,12 @@ void ParticleSystem::play() {
   time_ = 0.0f;
   pending_ = 0.0f;
   emit(burst);
+}
+
+float ParticleSystem::sizeAt(float age) const {
+  if (endSize < 0.0f) return startSize;
+  float t = std::clamp(age / std::max(startLifetime, 1e-3f), 0.0f, 1.0f);
+  return startSize + (endSize - startSize) * t;
 }
 
 void ParticleSystem::stop(bool clear) {

@@ -30,6 +30,7 @@ public:
   float startLifetime = 1.0f;
   float startSpeed = 2.0f;
   float startSize = 0.15f;
+  float endSize = -1.0f;  // size at the end of a particle's life (smoke swells); below 0: startSize
   glm::vec4 startColor{0.8f, 0.7f, 0.5f, 1.0f};
   float spreadAngle = 25.0f;  // degrees around the up axis
   float gravity = 1.0f;       // share of the world's gravity
@@ -45,6 +46,8 @@ public:
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_ && (loop || time_ < duration); }
   float time() const { return time_; }  // seconds since Play
+  // A particle's width at `age` seconds, from startSize toward endSize.
+  float sizeAt(float age) const;
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
 

@@ -41,13 +41,13 @@ int ParticleRenderer::draw(const SceneView& view, const RenderQuality& q, glm::v
   static const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
   for (ParticleSystem* ps : SceneManager::findObjectsOfType<ParticleSystem>()) {
     const auto& particles = ps->particles();
-    float life = std::max(ps->startLifetime, 1e-3f), half = 0.5f * ps->startSize;
+    float life = std::max(ps->startLifetime, 1e-3f);
     for (size_t i = 0; i < particles.size(); i += static_cast<size_t>(stride)) {
       const ParticleSystem::Particle& p = particles[i];
       glm::vec4 colour = ps->startColor;
       colour.a *= std::clamp(1.0f - p.age / life, 0.0f, 1.0f);
       float depth = std::max(glm::dot(p.position - view.eye, view.forward), 0.0f);
-      float h = std::max(half, depth * minHalfPerMetre);
+      float h = std::max(0.5f * ps->sizeAt(p.age), depth * minHalfPerMetre);
       for (glm::vec2 c : corners) vertices_.push_back({p.position + (right * c.x + up * c.y) * h, c, colour});
     }
   }

@@ -106,6 +106,14 @@ void PartBuilder::lathe(const std::vector<glm::vec2>& profile, int segments, flo
   }
 }
 
+void PartBuilder::add(const PartBuilder& other, glm::mat3 axes, glm::vec3 offset) {
+  auto base = static_cast<std::uint32_t>(m_.vertices.size());
+  glm::mat3 normals = glm::transpose(glm::inverse(axes));  // a squash tilts normals the other way
+  for (const MeshData::Vertex& v : other.m_.vertices)
+    m_.vertices.push_back({axes * v.position + offset, glm::normalize(normals * v.normal)});
+  for (std::uint32_t i : other.m_.indices) m_.indices.push_back(base + i);
+}
+
 MeshData PartBuilder::finish(glm::vec3 size) {
   glm::vec3 s = glm::max(glm::abs(size), glm::vec3(1e-4f));
   MeshData out = std::move(m_);

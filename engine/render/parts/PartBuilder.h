@@ -30,9 +30,14 @@ public:
   // profile's own normals are taken from its segments.
   void lathe(const std::vector<glm::vec2>& profile, int segments, float angle0 = 0.0f, float angle1 = 6.2831853f);
 
+  // Another builder's pieces turned by `axes` and moved by `offset` (pieces
+  // built round the origin or along another axis).
+  void add(const PartBuilder& other, glm::mat3 axes = glm::mat3(1.0f), glm::vec3 offset = glm::vec3(0.0f));
+
   // The part fitted into [-0.5, 0.5]^3 for a mesh scaled by `size`.
   MeshData finish(glm::vec3 size);
   MeshData& data() { return m_; }
+  const MeshData& data() const { return m_; }
 
 private:
   MeshData m_;

@@ -33,4 +33,44 @@ void lamp(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void drum(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void cutterHead(PartBuilder& b, glm::vec3 size, const PartParams& p);
 
+// A window or door on a cabin's +z side: its centre (x, y) and half sizes.
+struct CabinOpening {
+  glm::vec2 centre, half;
+  bool door = false;
+};
+std::vector<CabinOpening> cabinOpenings(glm::vec3 size, const PartParams& p);
+
+void container(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void cabin(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void cabinGlass(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void barrier(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void lampPost(PartBuilder& b, glm::vec3 size, const PartParams& p);
+
+void pipeStack(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void barStack(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void sleeperStack(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void palletStack(PartBuilder& b, glm::vec3 size, const PartParams& p);
+// The height of one layer of bars in a stack on `bearer` with `batten` between the layers.
+float stackLayerHeight(glm::vec3 size, int layers, float bearer, float batten);
+
+// Where a track panel puts its sleepers and rails.
+struct TrackLayout {
+  float gauge = 1.5f, railHeight = 0.12f, sleeperHeight = 0.14f, pitch = 0.65f;
+  int sleepers = 1;
+};
+TrackLayout trackLayout(glm::vec3 size, const PartParams& p);
+void trackPanel(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void rail(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void sleeper(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void ballast(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void pavedStrip(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void roadMarkings(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void formwork(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void rebarMesh(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void castWall(PartBuilder& b, glm::vec3 size, const PartParams& p);
+
+void trunk(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void crown(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void conifer(PartBuilder& b, glm::vec3 size, const PartParams& p);
+
 }  // namespace hs::parts

@@ -30,6 +30,20 @@ using PartParams = std::map<std::string, float>;
 //   drum         (axis z) fins: a mixer drum with its spiral blade
 //   cutterHead   (axis y) picks
 //   rollerDrum   (axis y) bands
+//   container    (along x, doors at +x) ribs
+//   cabin, cabinGlass  (along x, openings on +z) windows
+//   barrier      (along x)
+//   lampPost     (up y, arm toward +z) pole
+//   pipeStack    (along z) pipes
+//   barStack     (along z) bars, layers, profile (0 square, 1 rail, 2 I-beam)
+//   sleeperStack layers, sleepers
+//   palletStack  layers
+//   trackPanel   (along z) gauge, rail (height), pitch, parts (1 sleepers, 2 rails, 3 both)
+//   rail         (along z)        sleeper (along x) gauge
+//   ballast      (along z) top (share of the width)
+//   pavedStrip   (across x) edge  roadMarkings (along z) start, period, dash, dashes, line, edge
+//   formwork     board            rebarMesh spacing     castWall (along x) ties
+//   trunk, crown (lumps, seed), conifer (tiers)   (up y)
 // Like the primitives each fills the unit box and is scaled by its size.
 struct PartShapes {
   static bool known(std::string_view shape);

@@ -47,16 +47,9 @@ void lattice(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   int u = (axis + 1) % 3, v = (axis + 2) % 3;
   PartBuilder along;
   latticeAlongZ(along, {size[u], size[v], size[axis]}, p);
-  auto turn = [&](glm::vec3 q) {
-    glm::vec3 out;
-    out[u] = q.x;
-    out[v] = q.y;
-    out[axis] = q.z;
-    return out;
-  };
-  std::uint32_t base = static_cast<std::uint32_t>(b.data().vertices.size());
-  for (const MeshData::Vertex& vx : along.data().vertices) b.vertex(turn(vx.position), turn(vx.normal));
-  for (std::uint32_t i : along.data().indices) b.data().indices.push_back(base + i);
+  glm::mat3 turn(0.0f);  // columns: where the built x, y and z go
+  turn[0][u] = turn[1][v] = turn[2][axis] = 1.0f;
+  b.add(along, turn);
 }
 
 // Two rails up y with rungs every `rung` metres.

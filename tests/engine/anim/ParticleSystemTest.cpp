@@ -59,5 +59,16 @@ TEST_F(ParticleSystemTest, NothingMovesWhileTheGameIsPausedAndTheCapHolds) {
   Time::setTimeScale(1.0f);
 }
 
+// Smoke swells as it ages; without an end size a particle keeps its size.
+TEST_F(ParticleSystemTest, SizeGrowsFromStartToEndOverTheLifetime) {
+  ParticleSystem& p = emitter({{"startSize", 0.2}, {"endSize", 1.0}, {"startLifetime", 2.0}});
+  EXPECT_FLOAT_EQ(p.sizeAt(0.0f), 0.2f);
+  EXPECT_FLOAT_EQ(p.sizeAt(1.0f), 0.6f);
+  EXPECT_FLOAT_EQ(p.sizeAt(2.0f), 1.0f);
+  EXPECT_FLOAT_EQ(p.sizeAt(5.0f), 1.0f) << "no growth past the end of life";
+  p.endSize = -1.0f;
+  EXPECT_FLOAT_EQ(p.sizeAt(1.5f), 0.2f);
+}
+
 }  // namespace
 }  // namespace hs::test

@@ -4,37 +4,14 @@
 
 #include "engine/render/parts/PartShapes.h"
 #include "engine/render/parts/TrackPath.h"
+#include "tests/engine/render/parts/MeshProbe.h"
 
 namespace {
 
 using hs::MeshData;
 using hs::PartParams;
 using hs::PartShapes;
-
-struct Bounds {
-  glm::vec3 lo{1e9f}, hi{-1e9f};
-};
-
-Bounds bounds(const MeshData& m) {
-  Bounds b;
-  for (const auto& v : m.vertices) {
-    b.lo = glm::min(b.lo, v.position);
-    b.hi = glm::max(b.hi, v.position);
-  }
-  return b;
-}
-
-// Signed volume (divergence theorem) of the mesh scaled back to metres:
-// positive only when the pieces' triangles face outward.
-float volume(const MeshData& m, glm::vec3 size) {
-  double v = 0;
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    glm::vec3 a = m.vertices[m.indices[i]].position * size, b = m.vertices[m.indices[i + 1]].position * size,
-              c = m.vertices[m.indices[i + 2]].position * size;
-    v += glm::dot(a, glm::cross(b, c)) / 6.0;
-  }
-  return static_cast<float>(v);
-}
+using namespace hs::test;
 
 struct PartCase {
   const char* shape;
@@ -80,7 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"lattice", {1.0f, 1.0f, 8.0f}, 0.02f, 0.3f}, PartCase{"ladder", {0.5f, 3.0f, 0.05f}, 0.05f, 0.6f},
         PartCase{"railing", {4.0f, 1.0f, 0.05f}, 0.05f, 0.6f}, PartCase{"bucket", {1.0f, 0.9f, 1.0f}, 0.05f, 0.5f},
         PartCase{"forks", {1.0f, 1.2f, 1.3f}, 0.01f, 0.3f}, PartCase{"lamp", {0.3f, 0.2f, 0.15f}, 0.6f, 1.0f},
-        PartCase{"drum", {2.0f, 2.0f, 3.5f}, 0.3f, 0.75f}, PartCase{"cutterHead", {1.2f, 1.4f, 1.2f}, 0.15f, 0.65f}),
+        PartCase{"drum", {2.0f, 2.0f, 3.5f}, 0.3f, 0.75f}, PartCase{"cutterHead", {1.2f, 1.4f, 1.2f}, 0.15f, 0.65f},
+        PartCase{"container", {6.0f, 2.6f, 2.4f}, 0.9f, 1.3f}, PartCase{"cabin", {6.0f, 2.6f, 2.4f}, 0.8f, 1.3f},
+        PartCase{"barrier", {3.0f, 1.0f, 0.4f}, 0.08f, 0.6f}, PartCase{"lampPost", {0.3f, 7.0f, 1.2f}, 0.02f, 0.3f},
+        PartCase{"pipeStack", {3.0f, 2.0f, 6.0f}, 0.1f, 0.6f}, PartCase{"barStack", {1.6f, 0.6f, 12.0f}, 0.3f, 0.9f},
+        PartCase{"sleeperStack", {2.6f, 1.0f, 2.0f}, 0.5f, 0.95f},
+        PartCase{"palletStack", {1.6f, 0.9f, 1.2f}, 0.1f, 0.6f}, PartCase{"trunk", {0.5f, 3.0f, 0.5f}, 0.2f, 0.7f},
+        PartCase{"crown", {3.6f, 4.0f, 3.6f}, 0.25f, 1.2f, 0.36f}, PartCase{"conifer", {3.0f, 4.5f, 3.0f}, 0.15f, 0.6f},
+        PartCase{"trackPanel", {2.4f, 0.26f, 12.0f}, 0.1f, 0.6f}, PartCase{"rail", {0.13f, 0.14f, 2.0f}, 0.3f, 0.8f},
+        PartCase{"sleeper", {2.6f, 0.12f, 0.25f}, 0.6f, 1.0f}, PartCase{"ballast", {3.6f, 0.3f, 20.0f}, 0.75f, 0.9f},
+        PartCase{"pavedStrip", {4.0f, 0.08f, 0.5f}, 0.75f, 0.95f},
+        PartCase{"formwork", {8.0f, 0.3f, 8.0f}, 0.25f, 0.4f}, PartCase{"rebarMesh", {7.0f, 0.05f, 7.0f}, 0.02f, 0.3f},
+        PartCase{"castWall", {3.0f, 2.0f, 0.3f}, 0.8f, 1.0f}),
     [](const auto& info) { return std::string(info.param.shape); });
 
 TEST(PartShapes, AnUnknownShapeIsNotAPartAndBuildsABox) {
@@ -101,28 +89,6 @@ TEST(PartShapes, ARoundedBoxIsRoundedByItsRadius) {
   MeshData sharp = PartShapes::build("roundedBox", size, {{"radius", 0.0f}});
   EXPECT_NEAR(volume(sharp, size), 2.0f, 1e-4f);
   EXPECT_LT(volume(m, size), 2.0f);
-}
-
-// The nearest hit of a ray from `from` along `dir` on the mesh scaled to
-// metres (Moller-Trumbore), or a negative distance for none.
-float rayHit(const MeshData& m, glm::vec3 size, glm::vec3 from, glm::vec3 dir) {
-  float best = -1.0f;
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    glm::vec3 a = m.vertices[m.indices[i]].position * size, b = m.vertices[m.indices[i + 1]].position * size,
-              c = m.vertices[m.indices[i + 2]].position * size;
-    glm::vec3 e1 = b - a, e2 = c - a, p = glm::cross(dir, e2);
-    float det = glm::dot(e1, p);
-    if (std::abs(det) < 1e-12f) continue;
-    glm::vec3 t = from - a;
-    float u = glm::dot(t, p) / det;
-    if (u < 0.0f || u > 1.0f) continue;
-    glm::vec3 q = glm::cross(t, e1);
-    float v = glm::dot(dir, q) / det;
-    if (v < 0.0f || u + v > 1.0f) continue;
-    float d = glm::dot(e2, q) / det;
-    if (d > 0.0f && (best < 0.0f || d < best)) best = d;
-  }
-  return best;
 }
 
 // Tread: seen from outside, the running face rises and falls round the
