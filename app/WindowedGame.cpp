@@ -17,6 +17,7 @@
 #include "engine/device/Window.h"
 #include "engine/device/WindowInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Haptics.h"
@@ -180,6 +181,12 @@ int runWindowed(const LaunchOptions& o) {
   wo.allowOffscreen = shooting;  // a picture needs no one to look at the window
   wo.vsync = !shooting;
   wo.size = glm::ivec2(configuredScreenSize());
+  std::string context = Config::getString("render.context", "gl33");
+  if (context != "gl33" && context != "gles3") {
+    std::cerr << "heavysite: render.context is gl33 or gles3, not " << context << "\n";
+    return 2;
+  }
+  wo.embedded = context == "gles3";
   std::string error;
   std::unique_ptr<Window> window = Window::open(wo, error);
   if (!window) {

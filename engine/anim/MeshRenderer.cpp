@@ -1,5 +1,6 @@
 #include "engine/anim/MeshRenderer.h"
 
+#include "engine/anim/Surfaces.h"
 #include "engine/core/Describe.h"
 #include "engine/platform/Log.h"
 
@@ -8,6 +9,14 @@ namespace hs {
 void MeshRenderer::setTextureOffset(const std::string& property, glm::vec2 offset) {
   if (property == "_MainTex") material.mainTextureOffset = offset;
   else Log::error("Material doesn't have a texture property '" + property + "'");
+}
+
+// Setting the surface it has already keeps the material's own values (a copy of a
+// mesh sets every field again).
+void MeshRenderer::setSurface(std::string s) {
+  if (s == material.surface) return;
+  if (s.empty()) material.surface.clear();
+  else applySurface(material, s);
 }
 
 glm::vec2 MeshRenderer::textureOffset(const std::string& property) const {
@@ -23,10 +32,13 @@ struct FieldCodec<Material> {
             {"tiling", FieldCodec<glm::vec2>::toJson(m.mainTextureScale)},
             {"metallic", m.metallic},
             {"smoothness", m.smoothness},
-            {"transparent", m.transparent}};
+            {"transparent", m.transparent},
+            {"emission", FieldCodec<glm::vec3>::toJson(m.emission)},
+            {"surface", m.surface}};
   }
   static void fromJson(Material& m, const Json& j, RefResolver* r) {
     if (!j.is_object()) throw std::runtime_error("a material is an object");
+    if (j.contains("surface")) applySurface(m, j["surface"].get<std::string>());
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
       if (k == "color") FieldCodec<glm::vec4>::fromJson(m.color, *it, r);
@@ -36,6 +48,8 @@ struct FieldCodec<Material> {
       else if (k == "metallic") m.metallic = it->get<float>();
       else if (k == "smoothness") m.smoothness = it->get<float>();
       else if (k == "transparent") m.transparent = it->get<bool>();
+      else if (k == "emission") FieldCodec<glm::vec3>::fromJson(m.emission, *it, r);
+      else if (k == "surface") continue;
       else throw std::runtime_error("a material has no \"" + k + "\"");
     }
   }
@@ -49,6 +63,7 @@ const bool registered = describe<MeshRenderer>("MeshRenderer")
                             .field("params", &MeshRenderer::params)
                             .field("material", &MeshRenderer::material)
                             .property("color", &MeshRenderer::color, &MeshRenderer::setColor)
+                            .property("surface", &MeshRenderer::surface, &MeshRenderer::setSurface)
                             .field("castShadows", &MeshRenderer::castShadows)
                             .done();
 }

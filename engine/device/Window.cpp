@@ -38,9 +38,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   std::unique_ptr<Window> w(new Window());
   w->offscreen_ = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
   if (w->offscreen_) Log::info("No display: rendering offscreen");
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  w->embedded_ = o.embedded;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      o.embedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, o.embedded ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // outlines keep off their own objects by it
@@ -55,7 +57,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   w->fullscreen_ = o.fullscreen;
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string(o.embedded ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ") + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);

@@ -15,14 +15,16 @@ struct WindowOptions {
   // Without a display SDL may pick its offscreen driver; only runs that
   // never need a person to see the window (screenshots, benchmarks) accept it.
   bool allowOffscreen = false;
+  // An OpenGL ES 3.0 context (what phones have) instead of desktop GL 3.3 core.
+  bool embedded = false;
 };
 
-// The game's SDL window with its OpenGL 3.3 core context (resizable,
-// fullscreen on request, vsync when the driver has it).
+// The game's SDL window with its OpenGL 3.3 core or OpenGL ES 3.0 context
+// (resizable, fullscreen on request, vsync when the driver has it).
 class Window {
 public:
   // Null with `error` set to a sentence a player can act on when there is no
-  // display or no GL 3.3 context.
+  // display or no context of the kind asked for.
   static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
   ~Window();
   Window(const Window&) = delete;
@@ -39,6 +41,7 @@ public:
   // Whether swap waits for the display; when not, the caller paces frames.
   bool vsynced() const { return vsync_; }
   bool offscreen() const { return offscreen_; }
+  bool embedded() const { return embedded_; }
   void swap();
 
 private:
@@ -48,6 +51,7 @@ private:
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool offscreen_ = false;
+  bool embedded_ = false;
 };
 
 }  // namespace hs

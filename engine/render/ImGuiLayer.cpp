@@ -8,7 +8,7 @@
 
 namespace hs {
 
-ImGuiLayer::ImGuiLayer(Window& window) {
+ImGuiLayer::ImGuiLayer(Window& window, bool embedded) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -17,7 +17,7 @@ ImGuiLayer::ImGuiLayer(Window& window) {
   ImGui::StyleColorsDark();
   fonts_.load();
   ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext());
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(embedded ? "#version 300 es" : "#version 330 core");
 }
 
 ImGuiLayer::~ImGuiLayer() {

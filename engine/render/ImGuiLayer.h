@@ -11,7 +11,8 @@ class Window;
 // only borrows its draw lists and fonts; the in-window console uses its widgets.
 class ImGuiLayer {
 public:
-  explicit ImGuiLayer(Window& window);
+  // `embedded`: the context is OpenGL ES 3.0.
+  ImGuiLayer(Window& window, bool embedded);
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;

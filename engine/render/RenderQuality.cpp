@@ -10,8 +10,9 @@ RenderQuality RenderQuality::forLevel(int level) {
   // Very Low .. Ultra. Level 0 is for the weakest phones: no shadow pass and
   // a quarter of the pixels.
   static const RenderQuality table[] = {
-      {0, 1, 30, 0.5f, 0.25f, 0.012f},   {512, 1, 35, 0.75f, 0.5f, 0.011f}, {1024, 1, 40, 0.85f, 0.75f, 0.011f},
-      {1024, 1, 45, 1.0f, 1.0f, 0.011f}, {2048, 4, 55, 1.0f, 1.0f, 0.01f},  {4096, 4, 70, 1.0f, 1.0f, 0.01f},
+      {0, 1, 30, 0.5f, 0.25f, 0.012f, 2},     {512, 1, 35, 0.75f, 0.5f, 0.011f, 2},
+      {1024, 1, 40, 0.85f, 0.75f, 0.011f, 4}, {1024, 4, 45, 1.0f, 1.0f, 0.011f, 4},
+      {2048, 8, 55, 1.0f, 1.0f, 0.01f, 8},    {4096, 8, 70, 1.0f, 1.0f, 0.01f, 8},
   };
   return table[std::clamp(level, 0, 5)];
 }

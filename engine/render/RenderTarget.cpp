@@ -52,15 +52,19 @@ Picture RenderTarget::read(GLuint framebuffer, glm::ivec2 size) {
   Picture p;
   p.width = size.x;
   p.height = size.y;
-  std::vector<std::uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 3);
+  // RGBA bytes are the one read-back every GL and GLES context must offer.
+  std::vector<std::uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   if (framebuffer == 0) glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   // GL rows start at the bottom; pictures start at the top like the window.
-  p.rgb.resize(bottomUp.size());
-  size_t row = static_cast<size_t>(size.x) * 3;
-  for (int y = 0; y < size.y; ++y) std::memcpy(&p.rgb[y * row], &bottomUp[(size.y - 1 - y) * row], row);
+  p.rgb.resize(static_cast<size_t>(size.x) * size.y * 3);
+  for (int y = 0; y < size.y; ++y) {
+    const std::uint8_t* from = &bottomUp[static_cast<size_t>(size.y - 1 - y) * size.x * 4];
+    std::uint8_t* to = &p.rgb[static_cast<size_t>(y) * size.x * 3];
+    for (int x = 0; x < size.x; ++x, from += 4, to += 3) std::memcpy(to, from, 3);
+  }
   return p;
 }
 

@@ -10,10 +10,23 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ShaderProgram.h"
 
 namespace hs {
+namespace {
 
-Renderer::Renderer(Window& window) : window_(window), imgui_(window), ui_(imgui_.fonts()) {
+// Reads the kind of context the driver gave and builds every shader for it.
+bool takeContext() {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  bool es = version && std::string(version).rfind("OpenGL ES", 0) == 0;
+  ShaderProgram::setEmbedded(es);
+  return es;
+}
+
+}  // namespace
+
+Renderer::Renderer(Window& window)
+    : window_(window), embedded_(takeContext()), imgui_(window, embedded_), ui_(imgui_.fonts()) {
   Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/Light.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ColourSpace.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/ProceduralTexture.h"
 #include "engine/render/Shaders.h"
@@ -14,12 +16,24 @@
 namespace hs {
 namespace {
 
-// A warm afternoon sun over a hazy sky; the ambient keeps shadowed sides readable.
-const glm::vec3 kSunColour{0.95f, 0.9f, 0.82f};
-const glm::vec3 kSkyAmbient{0.4f, 0.46f, 0.54f};
-const glm::vec3 kGroundAmbient{0.28f, 0.25f, 0.21f};
+// A warm afternoon sun (linear light; a white matte card facing it shows
+// this much) over a hazy sky. The sky's light is a share of the sky's own
+// brightness, enough to keep shadowed sides readable; the ground throws back
+// its own colour.
+const glm::vec3 kSunLight = colour::toLinear(glm::vec3(0.95f, 0.9f, 0.82f)) * 1.6f;
+constexpr float kExposure = 1.0f;
+// The sky's light all round (a share of how bright it looks, less blue than
+// it looks: haze and clouds), and as a mirror sees it.
+constexpr float kSkyShare = 0.5f;
+constexpr float kSkyTint = 0.35f;
+constexpr float kReflectionShare = 0.6f;
+constexpr float kGroundBounce = 0.6f;
+const glm::vec3 kDefaultGround{0.2f, 0.19f, 0.17f};
+// A lamp of intensity 1 lights as the sun does at one metre.
+constexpr float kLampScale = 2.0f;
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(-0.32f, -0.77f, 0.56f));
 constexpr float kMetresPerTile = MeshLibrary::kMetresPerTile;
+constexpr int kMaxLamps = 8;  // the lit shader's MAX_LIGHTS
 
 glm::vec3 nonZero(glm::vec3 v) {
   for (int i = 0; i < 3; ++i)
@@ -81,6 +95,55 @@ void SceneRenderer::collect() {
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
+void SceneRenderer::collectLamps() {
+  lamps_.clear();
+  for (Light* l : SceneManager::findObjectsOfType<Light>()) {
+    if (l->range <= 0.0f || l->intensity <= 0.0f) continue;
+    const Transform& t = l->gameObject()->transform();
+    Lamp lamp;
+    lamp.position = glm::vec4(t.position(), 1.0f / (l->range * l->range));
+    lamp.colour = glm::vec4(colour::toLinear(glm::vec3(l->color)) * (l->intensity * kLampScale), 0.0f);
+    float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+    lamp.cone = l->isSpot() ? glm::vec4(glm::normalize(t.forward()), std::cos(half)) : glm::vec4(0, 0, 0, -2.0f);
+    lamp.radius = l->range;
+    lamp.strength = l->intensity * glm::dot(glm::vec3(lamp.colour), glm::vec3(0.3f, 0.6f, 0.1f));
+    if (Frustum(view_.viewProjection).touchesSphere(glm::vec3(lamp.position), lamp.radius)) lamps_.push_back(lamp);
+  }
+  stats_.lights = static_cast<int>(lamps_.size());
+}
+
+// The `most` lamps that light the item best: those whose reach touches it,
+// strongest at its distance first.
+void SceneRenderer::setLamps(const Item& item, int most) {
+  picked_.clear();
+  for (int i = 0; i < static_cast<int>(lamps_.size()); ++i) {
+    float d = glm::length(glm::vec3(lamps_[i].position) - item.centre);
+    if (d < lamps_[i].radius + item.radius) picked_.push_back(i);
+  }
+  auto weight = [&](int i) {
+    float d = std::max(glm::length(glm::vec3(lamps_[i].position) - item.centre) - item.radius, 0.0f);
+    return lamps_[i].strength / (d * d + 1.0f);
+  };
+  if (static_cast<int>(picked_.size()) > most) {
+    std::partial_sort(picked_.begin(), picked_.begin() + most, picked_.end(),
+                      [&](int a, int b) { return weight(a) > weight(b); });
+    picked_.resize(static_cast<size_t>(most));
+  }
+  glm::vec4 position[kMaxLamps], colour[kMaxLamps], cone[kMaxLamps];
+  int n = static_cast<int>(picked_.size());
+  for (int k = 0; k < n; ++k) {
+    const Lamp& l = lamps_[static_cast<size_t>(picked_[k])];
+    position[k] = l.position;
+    colour[k] = l.colour;
+    cone[k] = l.cone;
+  }
+  lit_.set("uLightCount", n);
+  if (n == 0) return;
+  lit_.set("uLightPosition[0]", position, n);
+  lit_.set("uLightColor[0]", colour, n);
+  lit_.set("uLightCone[0]", cone, n);
+}
+
 void SceneRenderer::noteGround(const MeshRenderer& m, const Item& item) {
   float width = std::min(item.extent.x, item.extent.z);
   if (width <= groundWidth_) return;
@@ -93,12 +156,23 @@ void SceneRenderer::noteGround(const MeshRenderer& m, const Item& item) {
       it = textureAverages_.emplace(m.material.texture, ProceduralTexture::average(m.material.texture)).first;
     texture = it->second;
   }
-  groundAlbedo_ = glm::vec3(m.material.color) * texture;
+  groundAlbedo_ = colour::toLinear(glm::vec3(m.material.color) * texture);
 }
 
-// The lit shader's answer for an unshadowed surface facing straight up.
+// The lit shader's answer (as light) for an unshadowed matte surface facing straight up.
 glm::vec3 SceneRenderer::litGroundColour() const {
-  return groundAlbedo_ * (kSkyAmbient + kSunColour * std::max(-sun_.y, 0.0f));
+  return groundAlbedo_ * (skyAmbient_ + kSunLight * std::max(-sun_.y, 0.0f));
+}
+
+void SceneRenderer::setSky(glm::vec3 background) {
+  zenith_ = background * glm::vec3(0.78f, 0.86f, 0.98f);
+  horizon_ = glm::mix(background, glm::vec3(1.0f), 0.4f);
+  fog_ = glm::mix(horizon_, glm::vec3(0.8f, 0.78f, 0.72f), 0.25f);
+  zenithLight_ = colour::radianceFor(zenith_, kExposure);
+  horizonLight_ = colour::radianceFor(horizon_, kExposure);
+  glm::vec3 sky = glm::mix(horizonLight_, zenithLight_, 0.6f);
+  float grey = glm::dot(sky, glm::vec3(0.2126f, 0.7152f, 0.0722f));
+  skyAmbient_ = glm::mix(glm::vec3(grey), sky, kSkyTint) * kSkyShare;
 }
 
 void SceneRenderer::shadowPass(const RenderQuality& q) {
@@ -133,33 +207,42 @@ void SceneRenderer::setFrameUniforms(const RenderQuality& q) {
   lit_.set("uViewProjection", view_.viewProjection);
   lit_.set("uSunViewProjection", sunViewProjection_);
   lit_.set("uSunDirection", sun_);
-  lit_.set("uSunColor", kSunColour);
-  lit_.set("uSkyAmbient", kSkyAmbient);
-  lit_.set("uGroundAmbient", kGroundAmbient);
+  lit_.set("uSunColor", kSunLight);
+  lit_.set("uSkyAmbient", skyAmbient_);
+  lit_.set("uGroundAmbient", groundAmbient_);
+  lit_.set("uZenith", zenithLight_ * kReflectionShare);
+  lit_.set("uHorizon", horizonLight_ * kReflectionShare);
   lit_.set("uEye", view_.eye);
   lit_.set("uFogColor", fog_);
   lit_.set("uFogDensity", q.fogDensity);
+  lit_.set("uExposure", kExposure);
   lit_.set("uMetresPerTile", kMetresPerTile);
   lit_.set("uTexture", 0);
   lit_.set("uShadow", 1);
   lit_.set("uShadowOn", q.shadowMapSize > 0 ? 1.0f : 0.0f);
   lit_.set("uShadowTexel", 1.0f / static_cast<float>(std::max(q.shadowMapSize, 1)));
   lit_.set("uShadowTaps", q.shadowTaps);
+  // About one and a half shadow texels, in metres.
+  lit_.set("uShadowNormalOffset", q.shadowMapSize > 0 ? 1.5f * q.shadowDistance / q.shadowMapSize : 0.0f);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow_.texture());
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::drawItem(const Item& item) {
+void SceneRenderer::drawItem(const Item& item, int lamps) {
   const Material& mat = item.mesh->material;
+  setLamps(item, lamps);
   lit_.set("uModel", item.model);
   lit_.set("uNormalMatrix", item.normalMatrix);
   lit_.set("uColor", mat.color);
   lit_.set("uExtent", item.extent);
   lit_.set("uTiling", mat.mainTextureScale);
   lit_.set("uOffset", mat.mainTextureOffset);
-  lit_.set("uSmoothness", mat.smoothness);
-  lit_.set("uMetallic", mat.metallic);
+  lit_.set("uRoughness", std::clamp(1.0f - mat.smoothness, 0.04f, 1.0f));
+  lit_.set("uMetallic", std::clamp(mat.metallic, 0.0f, 1.0f));
+  // An emissive surface shows its emission colour however dark it is itself.
+  glm::vec3 glow = glm::clamp(mat.emission, glm::vec3(0.0f), glm::vec3(0.98f));
+  lit_.set("uEmission", glow == glm::vec3(0.0f) ? glow : colour::radianceFor(glow, kExposure));
   lit_.set("uTextured", mat.texture.empty() ? 0.0f : 1.0f);
   glBindTexture(GL_TEXTURE_2D, textures_.get(mat.texture));
   item.gpu->draw();
@@ -171,15 +254,16 @@ void SceneRenderer::skyPass(const RenderQuality& q) {
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(view_.viewProjection));
   sky_.set("uEye", view_.eye);
-  sky_.set("uZenith", zenith_);
-  sky_.set("uHorizon", horizon_);
+  sky_.set("uZenith", zenithLight_);
+  sky_.set("uHorizon", horizonLight_);
   sky_.set("uFogColor", fog_);
+  sky_.set("uExposure", kExposure);
   sky_.set("uFogDensity", q.fogDensity);
   sky_.set("uGroundColor", litGroundColour());
   sky_.set("uGroundHeight", groundTop_);
   sky_.set("uGroundOn", groundWidth_ > 0.0f ? 1.0f : 0.0f);
   sky_.set("uSunDirection", sun_);
-  sky_.set("uSunColor", kSunColour);
+  sky_.set("uSunColor", kSunLight);
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);
   // The screen triangle winds the other way from the world's front faces.
@@ -201,13 +285,13 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   stats_.sceneSize = size;
   float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
   view_ = camera ? SceneView::fromCamera(*camera, aspect) : SceneView::fallback(aspect);
-  glm::vec3 background = camera ? glm::vec3(camera->backgroundColor) : glm::vec3(0.53f, 0.72f, 0.9f);
-  zenith_ = background * glm::vec3(0.78f, 0.86f, 0.98f);
-  horizon_ = glm::mix(background, glm::vec3(1.0f), 0.4f);
-  fog_ = glm::mix(horizon_, glm::vec3(0.8f, 0.78f, 0.72f), 0.25f);
+  setSky(camera ? glm::vec3(camera->backgroundColor) : glm::vec3(0.53f, 0.72f, 0.9f));
   sun_ = sunDirection();
 
   collect();
+  collectLamps();
+  groundAmbient_ = (groundWidth_ > 0.0f ? groundAlbedo_ : kDefaultGround) *
+                   (skyAmbient_ + kSunLight * std::max(-sun_.y, 0.0f)) * kGroundBounce;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
@@ -221,7 +305,7 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // outward counter-clockwise triangles, seen through a left-handed view
   setFrameUniforms(q);
-  for (const Item& item : opaque_) drawItem(item);
+  for (const Item& item : opaque_) drawItem(item, q.lights);
   stats_.objects = static_cast<int>(opaque_.size() + transparent_.size());
   skyPass(q);
   stats_.outlined = outlines_.draw(view_, size, meshes_);
@@ -231,7 +315,7 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   glDepthMask(GL_FALSE);
   if (!transparent_.empty()) {
     setFrameUniforms(q);
-    for (const Item& item : transparent_) drawItem(item);
+    for (const Item& item : transparent_) drawItem(item, q.lights);
   }
   glDisable(GL_CULL_FACE);
   stats_.particles = particles_.draw(view_, q, fog_);

@@ -17,6 +17,7 @@
 namespace hs {
 
 class Camera;
+class Light;
 class MeshRenderer;
 
 // What the last frame cost.
@@ -28,6 +29,7 @@ struct RenderStats {
   int shadowMapSize = 0;
   int particles = 0;        // particles drawn (a quality level may draw a share)
   int outlined = 0;         // meshes drawn with an outline
+  int lights = 0;           // lamps in the scene that reach something in view
   glm::ivec2 sceneSize{0};  // 3D pixels (the window size times the render scale)
 };
 
@@ -37,6 +39,8 @@ struct RenderStats {
 // particles. The sun shines
 // along the forward axis of the object named "Sun" when there is one. Past
 // the widest ground slab the sky pass carries the ground on to the horizon.
+// The camera's background colour is the sky as it looks; the light that
+// sky gives (ambient, reflections) follows from it.
 class SceneRenderer {
 public:
   SceneRenderer();
@@ -62,10 +66,21 @@ private:
     float depth;
   };
 
+  struct Lamp {
+    glm::vec4 position;  // w: 1 / range^2
+    glm::vec4 colour;
+    glm::vec4 cone;
+    float radius;
+    float strength;
+  };
+
   void collect();
+  void collectLamps();
+  void setLamps(const Item& item, int most);
+  void setSky(glm::vec3 background);
   void shadowPass(const RenderQuality& quality);
   void setFrameUniforms(const RenderQuality& quality);
-  void drawItem(const Item& item);
+  void drawItem(const Item& item, int lamps);
   void skyPass(const RenderQuality& quality);
   void noteGround(const MeshRenderer& mesh, const Item& item);
   glm::vec3 litGroundColour() const;
@@ -78,10 +93,14 @@ private:
   OutlineRenderer outlines_;
   GLuint emptyVao_ = 0;
   std::vector<Item> opaque_, transparent_, casters_;
+  std::vector<Lamp> lamps_;
+  std::vector<int> picked_;
   SceneView view_;
   glm::mat4 sunViewProjection_{1.0f};
   glm::vec3 sun_{0, -1, 0};
+  // The sky as it looks (fog_ also tints particles), and as light.
   glm::vec3 zenith_{0}, horizon_{0}, fog_{0};
+  glm::vec3 zenithLight_{0}, horizonLight_{0}, skyAmbient_{0}, groundAmbient_{0};
   // The widest floor of the frame: its albedo, top height and width (0: none).
   glm::vec3 groundAlbedo_{0};
   float groundTop_ = 0.0f, groundWidth_ = 0.0f;

@@ -27,6 +27,7 @@ public:
   void set(const char* uniform, glm::vec2 v) { glUniform2f(location(uniform), v.x, v.y); }
   void set(const char* uniform, glm::vec3 v) { glUniform3f(location(uniform), v.x, v.y, v.z); }
   void set(const char* uniform, glm::vec4 v) { glUniform4f(location(uniform), v.x, v.y, v.z, v.w); }
+  void set(const char* uniform, const glm::vec4* v, int count) { glUniform4fv(location(uniform), count, &v[0].x); }
   void set(const char* uniform, const glm::mat3& m);
   void set(const char* uniform, const glm::mat4& m);
 

@@ -14,11 +14,17 @@
 
 namespace hs::test {
 
+bool embeddedContext() {
+  const char* c = std::getenv("HS_RENDER_CONTEXT");
+  return c && std::string(c) == "gles3";
+}
+
 bool RenderStage::open(glm::ivec2 size, std::string& error) {
   if (!ensureDisplay(error)) return false;
   WindowOptions o;
   o.size = size;
   o.vsync = false;
+  o.embedded = embeddedContext();
   window = Window::open(o, error);
   if (!window) return false;
   renderer = std::make_unique<Renderer>(*window);

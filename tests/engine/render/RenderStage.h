@@ -11,6 +11,10 @@
 
 namespace hs::test {
 
+// Whether the render tests run on an OpenGL ES 3.0 context
+// (HS_RENDER_CONTEXT=gles3, as ctest runs them a second time) or GL 3.3 core.
+bool embeddedContext();
+
 // A real window, renderer and input router for a test: open() gets a display
 // (Xvfb if need be), draw() renders a frame of whatever scenes are loaded and
 // returns it, click() and friends push SDL events and route them as the game does.
