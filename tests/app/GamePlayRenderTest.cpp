@@ -56,13 +56,14 @@ TEST_F(GamePlayRenderTest, TheBriefingDialogIsDrawnWhereItsWidgetsAre) {
   EXPECT_TRUE(near(px(p, {ok.x + 8, ok.center().y}), colourOf("/Canvas/ObjectiveDialog/Panel/OkButton"), 10));
   hs::Rect title = stage.rectOf("/Canvas/ObjectiveDialog/Panel/TitleBar");
   EXPECT_TRUE(near(px(p, {title.x + 8, title.center().y}), colourOf("/Canvas/ObjectiveDialog/Panel/TitleBar"), 10));
-  // The panel itself: one even colour just inside each edge, something else just outside.
+  // The panel itself: one even colour just inside each edge, something else just outside
+  // (6% of the world shows through it: over the bright ground and the dark road it differs by a few levels).
   hs::Rect panel = stage.rectOf("/Canvas/ObjectiveDialog/Panel");
   glm::ivec3 left = px(p, {panel.x + 6, panel.center().y}),
              right = px(p, {panel.x + panel.width - 7, panel.center().y});
   glm::ivec3 bottom = px(p, {panel.center().x - 200, panel.y + panel.height - 7});
-  EXPECT_LE(glm::length(glm::vec3(left - right)), 6.0f);
-  EXPECT_LE(glm::length(glm::vec3(left - bottom)), 6.0f);
+  EXPECT_LE(glm::length(glm::vec3(left - right)), 9.0f);
+  EXPECT_LE(glm::length(glm::vec3(left - bottom)), 9.0f);
   EXPECT_GT(std::abs(brightness(px(p, {panel.x - 8, panel.center().y})) - brightness(left)), 15);
 }
 
