@@ -56,7 +56,8 @@ std::shared_ptr<AudioClip> fromWav(const std::string& name) {
   return clip;
 }
 
-std::shared_ptr<AudioClip> fromSynth(const std::string& name) {
+// The clip's entry in the synth table, or null (no table, no entry, a broken table).
+const Json* tableEntry(const std::string& name) {
   if (!Assets::exists(kSynthTable)) return nullptr;
   const Json* table = nullptr;
   try {
@@ -66,8 +67,21 @@ std::shared_ptr<AudioClip> fromSynth(const std::string& name) {
     return nullptr;
   }
   if (!table->is_object() || !table->contains(name)) return nullptr;
+  return &(*table)[name];
+}
+
+std::string captionOf(const std::string& name) {
+  const Json* entry = tableEntry(name);
+  if (!entry || !entry->is_object() || !entry->contains("caption")) return "";
+  const Json& c = (*entry)["caption"];
+  return c.is_string() ? c.get<std::string>() : "";
+}
+
+std::shared_ptr<AudioClip> fromSynth(const std::string& name) {
+  const Json* entry = tableEntry(name);
+  if (!entry) return nullptr;
   std::string error;
-  auto made = ClipSynth::render((*table)[name], error);
+  auto made = ClipSynth::render(*entry, error);
   if (!made) {
     Log::error("AudioClip " + name + ": entry in " + kSynthTable + ".json: " + error);
     return nullptr;
@@ -96,6 +110,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name) {
     Log::error("AudioClip " + name + " not found: no sounds/" + name + ".wav and no entry in " + kSynthTable + ".json");
     return nullptr;
   }
+  clip->caption = captionOf(name);
   c.clips.emplace(key, clip);
   return clip;
 }

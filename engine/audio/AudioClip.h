@@ -14,6 +14,9 @@ public:
   std::string name;
   int sampleRate = 22050;
   std::vector<float> samples;  // mono, -1..1
+  // What the sound means, shown as a caption while it plays ("" for none):
+  // the clip's "caption" in assets/sounds/clips.json.
+  std::string caption;
 
   float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f; }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Captions.h"
 #include "engine/core/Describe.h"
 #include "engine/platform/Log.h"
 
@@ -34,7 +35,9 @@ bool canPlay(const AudioSource& s) {
 AudioSource::~AudioSource() { AudioMixer::stop(*this); }
 
 void AudioSource::play() {
-  if (clip && canPlay(*this)) AudioMixer::start(*this, clip, false, 1.0f);
+  if (!clip || !canPlay(*this)) return;
+  AudioMixer::start(*this, clip, false, 1.0f);
+  Captions::heard(*clip);
 }
 
 void AudioSource::stop() { AudioMixer::stop(*this); }
@@ -44,7 +47,9 @@ bool AudioSource::isPlaying() const { return AudioMixer::isPlaying(*this); }
 float AudioSource::time() const { return AudioMixer::time(*this); }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
-  if (oneShot && canPlay(*this)) AudioMixer::start(*this, std::move(oneShot), true, volumeScale);
+  if (!oneShot || !canPlay(*this)) return;
+  Captions::heard(*oneShot);
+  AudioMixer::start(*this, std::move(oneShot), true, volumeScale);
 }
 
 void AudioSource::onEnable() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/Captions.h"
 #include "engine/core/Describe.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/ControlOptions.h"
@@ -35,6 +36,7 @@ void PlayerOptions::applyStored() {
   hs::DrivingCamera::invertLook = SettingsStore::getInt(PrefKeys::InvertLook, 0) == 1;
   hs::ControlOptions::sliderTravel = sliderTravelOf(choiceOf("SliderTravel"));
   hs::ControlOptions::textScale = textScaleOf(choiceOf("TextSize"));
+  hs::Captions::enabled = SettingsStore::getInt(PrefKeys::Captions, 1) != 0;
 }
 
 void PlayerOptions::start() { refresh(); }
@@ -44,6 +46,8 @@ void PlayerOptions::refresh() {
   if (invertText) invertText->text = std::string("INVERT LOOK: ") + (inverted ? "ON" : "OFF");
   if (sliderText) sliderText->text = std::string("SLIDER SPEED: ") + kSliderTravelName[choiceOf("SliderTravel")];
   if (textSizeText) textSizeText->text = std::string("TEXT: ") + kTextSizeName[choiceOf("TextSize")];
+  bool captions = SettingsStore::getInt(PrefKeys::Captions, 1) != 0;
+  if (captionsText) captionsText->text = std::string("CAPTIONS: ") + (captions ? "ON" : "OFF");
 }
 
 void PlayerOptions::ToggleInvertLook() {
@@ -64,14 +68,22 @@ void PlayerOptions::NextTextSize() {
   refresh();
 }
 
+void PlayerOptions::ToggleCaptions() {
+  SettingsStore::setInt(PrefKeys::Captions, SettingsStore::getInt(PrefKeys::Captions, 1) != 0 ? 0 : 1);
+  applyStored();
+  refresh();
+}
+
 namespace {
 using P = PlayerOptions;
 const bool registered = hs::describe<P>("PlayerOptions")
                             .field("invertText", &P::invertText)
                             .field("sliderText", &P::sliderText)
                             .field("textSizeText", &P::textSizeText)
+                            .field("captionsText", &P::captionsText)
                             .op("ToggleInvertLook", &P::ToggleInvertLook)
                             .op("NextSliderTravel", &P::NextSliderTravel)
                             .op("NextTextSize", &P::NextTextSize)
+                            .op("ToggleCaptions", &P::ToggleCaptions)
                             .done();
 }  // namespace

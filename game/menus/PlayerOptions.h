@@ -6,19 +6,22 @@
 
 // The settings' player options, kept in the settings store: the look-around
 // orbit inverted or not ("InvertLook"), how far keys and the stick move a
-// machine's sliders ("SliderTravel"), and the size of every text ("TextSize").
+// machine's sliders ("SliderTravel"), the size of every text ("TextSize") and
+// captions for the sounds that carry meaning ("Captions", on unless 0).
 // Each control steps its option on; the captions say the choice.
 class PlayerOptions : public hs::Component {
 public:
-  hs::Ref<hs::Text> invertText, sliderText, textSizeText;
+  hs::Ref<hs::Text> invertText, sliderText, textSizeText, captionsText;
 
   void start() override;
 
   void ToggleInvertLook();
   void NextSliderTravel();
   void NextTextSize();
+  void ToggleCaptions();
 
-  // Hands the stored choices to the camera, the sliders and the texts (at start-up and after each change).
+  // Hands the stored choices to the camera, the sliders, the texts and the captions (at start-up and after each
+  // change).
   static void applyStored();
   static float sliderTravelOf(int choice);
   static float textScaleOf(int choice);

@@ -13,6 +13,8 @@ using hs::SettingsStore;
 void SettingScript::start() {
   soundVal = SettingsStore::getFloat(PrefKeys::Sound, 0.0f);
   if (slider) slider->setValueWithoutNotify(soundVal);
+  if (musicSlider) musicSlider->setValueWithoutNotify(SettingsStore::getFloat(PrefKeys::MusicVolume, 1.0f));
+  if (effectsSlider) effectsSlider->setValueWithoutNotify(SettingsStore::getFloat(PrefKeys::EffectsVolume, 1.0f));
   showOnly(Ticks, SettingsStore::getInt(PrefKeys::Controls, 0));
 }
 
@@ -38,6 +40,18 @@ void SettingScript::SetSoundValue() {
 void SettingScript::SetSound(hs::GameObject* slider1) {
   hs::Slider* s = slider1 ? slider1->getComponent<hs::Slider>() : nullptr;
   if (s) setVolume(s->value());
+}
+
+void SettingScript::SetMusicVolume() {
+  if (!musicSlider) return;
+  SettingsStore::setFloat(PrefKeys::MusicVolume, musicSlider->value());
+  SoundManager::applyVolumes();
+}
+
+void SettingScript::SetEffectsVolume() {
+  if (!effectsSlider) return;
+  SettingsStore::setFloat(PrefKeys::EffectsVolume, effectsSlider->value());
+  SoundManager::applyVolumes();
 }
 
 int SettingScript::qualityLevelOf(int choice) {
@@ -70,11 +84,15 @@ namespace {
 using S = SettingScript;
 const bool registered = hs::describe<S>("SettingScript")
                             .field("slider", &S::slider)
+                            .field("musicSlider", &S::musicSlider)
+                            .field("effectsSlider", &S::effectsSlider)
                             .field("CheckMarks", &S::CheckMarks)
                             .field("Ticks", &S::Ticks)
                             .field("soundVal", &S::soundVal)
                             .op("SetSoundValue", &S::SetSoundValue)
                             .op("SetSound", &S::SetSound)
+                            .op("SetMusicVolume", &S::SetMusicVolume)
+                            .op("SetEffectsVolume", &S::SetEffectsVolume)
                             .op("SetGameQuality", &S::SetGameQuality)
                             .op("SetMobileController", &S::SetMobileController)
                             .done();

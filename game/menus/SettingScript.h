@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 
-// The settings panel: music volume, graphics quality and the steering mode.
-// Volume and steering mode are saved; the quality lasts for the run.
+// The settings panel: the sound volume over everything, the music and effects
+// volumes under it, graphics quality and the steering mode. Volumes and
+// steering mode are saved; the quality lasts for the run.
 class SettingScript : public hs::Component {
 public:
   hs::Ref<hs::Slider> slider;
+  hs::Ref<hs::Slider> musicSlider, effectsSlider;   // "MusicVolume", "EffectsVolume"
   std::vector<hs::Ref<hs::GameObject>> CheckMarks;  // one per quality choice
   std::vector<hs::Ref<hs::GameObject>> Ticks;       // one per steering mode
   float soundVal = 0.0f;
@@ -18,6 +20,8 @@ public:
 
   void SetSoundValue();
   void SetSound(hs::GameObject* slider1);
+  void SetMusicVolume();
+  void SetEffectsVolume();
   void SetGameQuality(int no);
   void SetMobileController(int index);
 

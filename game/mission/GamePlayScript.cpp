@@ -87,6 +87,7 @@ void GamePlayScript::update() {
     setText(TimeText, missionClockText(currentTime));
     if (currentTime <= 60.0f && !lessTime) {
       lessTime = true;
+      if (TimeWarningSound) TimeWarningSound->play();
       ShowTimeUpDialouge();
     }
   } else if (GameStart && !GameComplete) {

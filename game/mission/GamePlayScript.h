@@ -51,6 +51,8 @@ public:
   ObjectRef PauseDialouge, CompleteDialog, FailDialog, TimeUpDialouge;
   ObjectRef completeImg, failedImg, ContinueBtn, FinalPoint, SuccessParticles;
   hs::Ref<hs::AudioSource> GameCompleteSound;
+  hs::Ref<hs::AudioSource> TimeWarningSound;  // when the clock comes down to a minute
+  hs::Ref<hs::AudioSource> StepDoneSound;     // a step of the level's work done (MissionSteps)
   ObjectRef Map, MapCam, CarCam, NoCashimage, Loading, FadePanel, TruckHand;
   ObjectRef StoneFillerBg;
   hs::Ref<hs::Image> Stonefiller, filler, timeUpbar;

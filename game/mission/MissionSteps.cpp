@@ -34,9 +34,14 @@ void MissionSteps::onDisable() { hideMarker(); }
 
 void MissionSteps::advance() {
   int count = static_cast<int>(steps.size());
+  int before = current;
   while (current < count && steps[current].contains("done") && view_.holds(steps[current]["done"])) {
     if (++current < count) view_.remember(steps[current].value("done", hs::Json::object()));
   }
+  // A step done mid-mission chimes; the last one has the level's own fanfare.
+  GamePlayScript* g = GamePlayScript::instance;
+  bool running = GamePlayScript::GameStart && !GamePlayScript::GameComplete;
+  if (current > before && current < count && running && g && g->StepDoneSound) g->StepDoneSound->play();
 }
 
 void MissionSteps::show() {

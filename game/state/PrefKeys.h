@@ -14,6 +14,7 @@ inline constexpr char MenuSoundSet[] = "g";         // the main menu has set the
 inline constexpr char FirstTime[] = "firstTime";    // the sound manager has set the first-run volume
 inline constexpr char Controls[] = "Controls";      // the steering mode
 inline constexpr char InvertLook[] = "InvertLook";  // the look-around camera turns the other way
+inline constexpr char Captions[] = "Captions";      // 0: no captions for the sounds that carry meaning
 inline constexpr char AgeVerify[] = "AgeVerify";
 inline constexpr char Privacy[] = "Privacy";
 inline constexpr char AllLevels[] = "AllLevels";

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/audio/Captions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -27,6 +28,8 @@ protected:
     SettingsStore::close();
     SettingsStore::deleteAll();
     Log::clearHistory();
+    Captions::reset();
+    Captions::enabled = true;
   }
   void TearDown() override {
     Engine::get().reset();

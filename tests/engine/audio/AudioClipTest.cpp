@@ -98,6 +98,21 @@ TEST_F(AudioClipTest, AMalformedWavIsRejectedWithALogLineAndTheEntryServesInstea
   EXPECT_TRUE(errorLogged("Broken.wav: not a RIFF/WAVE file"));
 }
 
+TEST_F(AudioClipTest, TheEntrysCaptionGoesWithTheClipAlsoWhenAWavServes) {
+  assets.writeFile("sounds/Heard.wav", wavFile(1, 8000, std::vector<int16_t>(800, 100)));
+  writeTable({{"Heard", {{"wave", "sine"}, {"duration", 1.0}, {"caption", "[Horn]"}}},
+              {"Told", {{"wave", "sine"}, {"duration", 0.2}, {"caption", "[Ding] Done"}}},
+              {"Plain", {{"wave", "sine"}, {"duration", 0.2}}},
+              {"Odd", {{"wave", "sine"}, {"duration", 0.2}, {"caption", 7}}}});
+  EXPECT_EQ(AudioClip::load("Told")->caption, "[Ding] Done");
+  EXPECT_EQ(AudioClip::load("Plain")->caption, "");
+  EXPECT_EQ(AudioClip::load("Odd")->caption, "") << "a caption that is not text is none";
+  auto heard = AudioClip::load("Heard");
+  ASSERT_TRUE(heard);
+  EXPECT_FLOAT_EQ(heard->length(), 0.1f) << "the wav serves";
+  EXPECT_EQ(heard->caption, "[Horn]");
+}
+
 TEST_F(AudioClipTest, AMissingClipIsNullWithAnErrorLine) {
   EXPECT_FALSE(AudioClip::load("Nothing"));
   EXPECT_TRUE(errorLogged("AudioClip Nothing not found"));
@@ -284,6 +299,8 @@ TEST(GameClipsTest, EveryClipTheGameUsesIsInTheTableAndSoundsPlausible) {
       {"ReverseBeep", 0.9f, 1.1f, true},
       {"Impact", 0.2f, 0.6f, false},
       {"SiteAmbience", 4.0f, 10.0f, true},
+      {"timeWarning", 0.5f, 2.5f, false},
+      {"stepDone", 0.2f, 1.5f, false},
   };
   for (const Expect& e : clips) {
     auto clip = AudioClip::load(e.name);

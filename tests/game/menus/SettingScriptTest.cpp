@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Captions.h"
+#include "engine/core/Engine.h"
 #include "engine/device/KeyBindings.h"
 #include "engine/platform/Assets.h"
 #include "engine/ui/ControlOptions.h"
@@ -91,6 +97,42 @@ TEST_F(SettingScriptTest, QualityChoicesSetTheEngineLevelAndMoveTheCheckMark) {
   EXPECT_EQ(marks("Quality", "Check"), (std::vector<bool>{false, false, true}));
 }
 
+// MUSIC and EFFECTS set their own buses under SOUND, the master, and a
+// restart (the store file closed and opened again) brings them back.
+TEST_F(SettingScriptTest, MusicAndEffectsVolumesAreTheirOwnAndKeptAcrossARestart) {
+  namespace fs = std::filesystem;
+  fs::path file = fs::temp_directory_path() / ("heavysite-volumes-" + std::to_string(::getpid()) + ".db");
+  fs::remove(file);
+  SettingsStore::open(file.string());
+  openFromMainMenu();
+  EXPECT_FLOAT_EQ(on<hs::Slider>(kPanel + "/Music").value(), 1.0f) << "1.0 when never set";
+  EXPECT_FLOAT_EQ(on<hs::Slider>(kPanel + "/Effects").value(), 1.0f);
+  on<hs::Slider>(kPanel + "/Music").moveAsPlayer(0.4f);
+  on<hs::Slider>(kPanel + "/Effects").moveAsPlayer(0.25f);
+  EXPECT_FLOAT_EQ(SettingsStore::getFloat("MusicVolume", -1.0f), 0.4f);
+  EXPECT_FLOAT_EQ(SettingsStore::getFloat("EffectsVolume", -1.0f), 0.25f);
+  EXPECT_FLOAT_EQ(hs::AudioMixer::busVolume("music"), 0.4f);
+  EXPECT_FLOAT_EQ(hs::AudioMixer::busVolume("effects"), 0.25f);
+  EXPECT_FLOAT_EQ(SettingsStore::getFloat("sound", -1.0f), 1.0f) << "the master is left alone";
+  EXPECT_FLOAT_EQ(hs::AudioListener::volume(), 1.0f);
+
+  SettingsStore::close();
+  hs::Engine::get().reset();
+  hs::AudioMixer::setBusVolume("music", 1.0f);
+  hs::AudioMixer::setBusVolume("effects", 1.0f);
+  SettingsStore::open(file.string());
+  load("Splash");  // the sound manager starts with the run
+  EXPECT_FLOAT_EQ(hs::AudioMixer::busVolume("music"), 0.4f);
+  EXPECT_FLOAT_EQ(hs::AudioMixer::busVolume("effects"), 0.25f);
+  openFromMainMenu();
+  EXPECT_FLOAT_EQ(on<hs::Slider>(kPanel + "/Music").value(), 0.4f);
+  EXPECT_FLOAT_EQ(on<hs::Slider>(kPanel + "/Effects").value(), 0.25f);
+  SettingsStore::close();
+  fs::remove(file);
+  hs::AudioMixer::setBusVolume("music", 1.0f);
+  hs::AudioMixer::setBusVolume("effects", 1.0f);
+}
+
 // KEYS lists every action with its key; tapping one waits for the next press
 // (a second tap gives up), and RESET TO DEFAULTS puts them all back.
 TEST_F(SettingScriptTest, TheKeysListRebindsAnActionAndResetsToTheDefaults) {
@@ -140,6 +182,7 @@ TEST_F(SettingScriptTest, ThePlayerOptionsAreStoredAndHandedToCameraSlidersAndTe
   EXPECT_EQ(textAt(options + "/Invert/Label"), "INVERT LOOK: OFF");
   EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 100%");
   EXPECT_EQ(textAt(options + "/TextSize/Label"), "TEXT: NORMAL");
+  EXPECT_EQ(textAt(options + "/Captions/Label"), "CAPTIONS: ON");
   ASSERT_TRUE(click(options + "/Invert"));
   ASSERT_TRUE(click(options + "/SliderSpeed"));
   ASSERT_TRUE(click(options + "/SliderSpeed"));
@@ -147,6 +190,10 @@ TEST_F(SettingScriptTest, ThePlayerOptionsAreStoredAndHandedToCameraSlidersAndTe
   EXPECT_EQ(textAt(options + "/Invert/Label"), "INVERT LOOK: ON");
   EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 30%");
   EXPECT_EQ(textAt(options + "/TextSize/Label"), "TEXT: LARGE");
+  ASSERT_TRUE(click(options + "/Captions"));
+  EXPECT_EQ(textAt(options + "/Captions/Label"), "CAPTIONS: OFF");
+  EXPECT_FALSE(hs::Captions::enabled);
+  EXPECT_EQ(pref("Captions"), 0);
   EXPECT_TRUE(hs::DrivingCamera::invertLook);
   EXPECT_FLOAT_EQ(hs::ControlOptions::sliderTravel, 0.3f);
   EXPECT_FLOAT_EQ(hs::ControlOptions::textScale, 1.15f);
@@ -156,9 +203,14 @@ TEST_F(SettingScriptTest, ThePlayerOptionsAreStoredAndHandedToCameraSlidersAndTe
   // As at the next start-up: nothing set but the store.
   hs::DrivingCamera::invertLook = false;
   hs::ControlOptions::sliderTravel = hs::ControlOptions::textScale = 1.0f;
+  hs::Captions::enabled = true;
   PlayerOptions::applyStored();
   EXPECT_TRUE(hs::DrivingCamera::invertLook);
   EXPECT_FLOAT_EQ(hs::ControlOptions::sliderTravel, 0.3f);
+  EXPECT_FALSE(hs::Captions::enabled);
+  ASSERT_TRUE(click(options + "/Captions"));
+  EXPECT_TRUE(hs::Captions::enabled);
+  EXPECT_EQ(pref("Captions"), 1);
   ASSERT_TRUE(click(options + "/SliderSpeed"));
   EXPECT_EQ(textAt(options + "/SliderSpeed/Label"), "SLIDER SPEED: 100%") << "round to the first choice";
   SettingsStore::setInt("TextSize", 9);  // not a choice: the first one
@@ -169,6 +221,7 @@ TEST_F(SettingScriptTest, ThePlayerOptionsAreStoredAndHandedToCameraSlidersAndTe
 }
 
 TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {
+  hs::KeyBindings::setActions(hs::KeyBindings::actionsFrom(hs::Assets::read("controls")));
   SettingsStore::setInt("Controls", 1);
   SettingsStore::setInt("FirstModeC_LevelChoice", 1);
   load("GamePlay");
@@ -183,9 +236,20 @@ TEST_F(SettingScriptTest, ThePauseDialogOpensTheSettingsToo) {
   // The pause dialog's own steering line follows the new choice.
   EXPECT_TRUE(object("/Canvas/PauseDialog/Panel/SteeringTicks/Tick2").activeSelf());
   EXPECT_FALSE(object("/Canvas/PauseDialog/Panel/SteeringTicks/Tick1").activeSelf());
+  // The key list and the player options are there as in the main menu; Escape closes one layer at a time.
+  ASSERT_TRUE(click(kPanel + "/Keys"));
+  frames(1);
+  ASSERT_TRUE(shown("/Canvas/SettingsPanel/KeysPanel"));
+  EXPECT_EQ(textAt("/Canvas/SettingsPanel/KeysPanel/Options/Captions/Label"), "CAPTIONS: ON");
+  EXPECT_FALSE(textAt("/Canvas/SettingsPanel/KeysPanel/Rows/View/Key/Label").empty());
+  hs::Input::tapKey("Escape");
+  frames(1);
+  EXPECT_FALSE(shown("/Canvas/SettingsPanel/KeysPanel"));
+  EXPECT_TRUE(shown("/Canvas/SettingsPanel"));
   click(kPanel + "/Close");
   EXPECT_FALSE(shown("/Canvas/SettingsPanel"));
   EXPECT_TRUE(shown("/Canvas/PauseDialog"));
+  hs::KeyBindings::setActions({});
 }
 
 // The pause dialog's steering line picks a mode straight away; back in the mission the wheel shows.

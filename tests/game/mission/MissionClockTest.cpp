@@ -56,6 +56,22 @@ TEST_F(MissionClockTest, TimeUpDialogAppearsOncePerCrossingOfSixtySeconds) {
   EXPECT_TRUE(shown("/Canvas/TimeUpDialog"));
 }
 
+// The clock coming down to a minute beeps, and the caption under the step line says what it means.
+TEST_F(MissionClockTest, AMinuteLeftBeepsWithACaption) {
+  startMission(1);
+  letIn();
+  GamePlayScript::currentTime = 61.0f;
+  step(0.9);
+  EXPECT_FALSE(shown("/Canvas/HUD/Captions/Box"));
+  step(0.2);
+  EXPECT_TRUE(GamePlayScript::instance->TimeWarningSound->isPlaying());
+  ASSERT_TRUE(shown("/Canvas/HUD/Captions/Box"));
+  EXPECT_EQ(textAt("/Canvas/HUD/Captions/Box/Text"), "[Beep beep] One minute left");
+  hs::Input::tapKey("J");  // completed while the warning is still up: the fanfare's caption joins it
+  frames(1);
+  EXPECT_EQ(textAt("/Canvas/HUD/Captions/Box/Text"), "[Beep beep] One minute left\n[Fanfare] Level complete");
+}
+
 TEST_F(MissionClockTest, ExtensionNeedsFiveHundredCash) {
   startMission(1);
   letIn();

@@ -47,6 +47,26 @@ TEST_F(MissionStepsTest, TheStepLineAndTheMarkerFollowTheWork) {
   GamePlayScript::GameComplete = true;
   frames(1);
   EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "");
+  EXPECT_FALSE(shown("/Canvas/HUD/Captions/Box")) << "steps done before the clock runs do not chime";
+}
+
+// A step done in play chimes, and the HUD says so for those who cannot hear it.
+TEST_F(MissionStepsTest, AStepDoneInPlayChimesWithACaption) {
+  letIn();
+  frames(1);
+  EXPECT_FALSE(shown("/Canvas/HUD/Captions/Box"));
+  at("/Truck")->transform().localPosition = {1, 0, 28};
+  frames(2);
+  EXPECT_TRUE(GamePlayScript::instance->StepDoneSound->isPlaying());
+  ASSERT_TRUE(shown("/Canvas/HUD/Captions/Box"));
+  EXPECT_EQ(textAt("/Canvas/HUD/Captions/Box/Text"), "[Chime] Step done");
+  step(3.1);
+  EXPECT_FALSE(shown("/Canvas/HUD/Captions/Box"));
+  hs::Captions::enabled = false;  // the player's choice
+  at("/Flag")->setActive(true);
+  frames(2);
+  EXPECT_TRUE(GamePlayScript::instance->StepDoneSound->isPlaying());
+  EXPECT_FALSE(shown("/Canvas/HUD/Captions/Box"));
 }
 
 }  // namespace
