@@ -7,6 +7,11 @@
 #include "engine/render/UiPaint.h"
 
 namespace hs::UiText {
+namespace {
+
+constexpr float kLineHeight = 1.12f;  // of the text size
+
+}  // namespace
 
 std::vector<std::string> wrap(const std::string& text, float width,
                               const std::function<float(const std::string&)>& measure) {
@@ -30,14 +35,37 @@ std::vector<std::string> wrap(const std::string& text, float width,
   return lines;
 }
 
+float fitSize(const std::string& text, float width, float height, float size,
+              const std::function<float(const std::string&)>& measure) {
+  auto fits = [&](float s) {
+    float scale = s / size;
+    std::vector<std::string> lines = wrap(text, width / scale, measure);
+    for (const std::string& line : lines)
+      if (measure(line) * scale > width + 0.5f) return false;
+    return lines.size() <= 1 || static_cast<float>(lines.size()) * s * kLineHeight <= height + 0.5f;
+  };
+  if (fits(size)) return size;
+  float lo = 0.5f * size, hi = size;
+  if (!fits(lo)) return lo;
+  for (int i = 0; i < 8; ++i) {
+    float mid = 0.5f * (lo + hi);
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 void draw(ImDrawList* list, const UiFonts& fonts, const std::string& text, const Rect& r, float size, glm::vec4 colour,
           const std::string& alignment, bool bold) {
   if (text.empty() || size <= 0.5f || colour.a <= 0.0f) return;
+  const float asked = size;
+  ImFont* askedFont = fonts.pick(asked, bold).font;
+  size = fitSize(text, r.width, r.height, asked,
+                 [&](const std::string& s) { return askedFont->CalcTextSizeA(asked, 1e9f, 0.0f, s.c_str()).x; });
   UiFonts::Choice face = fonts.pick(size, bold);
   ImFont* font = face.font;
   auto measure = [&](const std::string& s) { return font->CalcTextSizeA(size, 1e9f, 0.0f, s.c_str()).x; };
   std::vector<std::string> lines = wrap(text, r.width, measure);
-  float lineHeight = size * 1.12f;
+  float lineHeight = size * kLineHeight;
   float y = r.y + 0.5f * (r.height - lineHeight * static_cast<float>(lines.size()));
   float luminance = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
   unsigned int shadow = UiPaint::colour(glm::vec4(0, 0, 0, 0.45f * colour.a));

@@ -16,7 +16,15 @@ namespace hs::UiText {
 std::vector<std::string> wrap(const std::string& text, float width,
                               const std::function<float(const std::string&)>& measure);
 
-// Draws text inside `r` (ImGui units): lines wrapped to the rectangle,
+// The size to draw text at in a box of `width` × `height`: `size` when its
+// lines, wrapped to the width, fit the box (one line may stand taller than a
+// low box), otherwise the largest smaller size at which they do, down to half
+// of `size`. `measure` gives widths at `size`; they scale with the size.
+float fitSize(const std::string& text, float width, float height, float size,
+              const std::function<float(const std::string&)>& measure);
+
+// Draws text inside `r` (ImGui units): lines wrapped to the rectangle, made
+// smaller where they would overflow it (fitSize),
 // aligned "left", "center" or "right", the block centred vertically. Light
 // text gets a soft shadow so it reads over the 3D world.
 void draw(ImDrawList* list, const UiFonts& fonts, const std::string& text, const Rect& r, float size, glm::vec4 colour,

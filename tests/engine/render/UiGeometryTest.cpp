@@ -45,4 +45,23 @@ TEST(UiText, WrapsAtSpacesWithinTheWidthAndKeepsLineBreaks) {
   EXPECT_EQ(hs::UiText::wrap("", 5, chars), (Lines{}));
 }
 
+// Text that would wrap past its box, or a word wider than it, is drawn smaller until it fits.
+TEST(UiText, FitsItsBoxByGettingSmallerDownToHalfSize) {
+  auto chars = [](const std::string& s) { return static_cast<float>(s.size()); };  // one unit a letter at size 10
+  struct Case {
+    const char* text;
+    float width, height, expected;
+  } cases[] = {
+      // (half a unit of slack: a line may be that much wider or taller than its box)
+      {"2 / 5", 40, 8, 10.0f},                          // one line that fits its width stays, in a low box too
+      {"Drive the loaded rig", 18, 24, 10.0f},          // two lines of 11.2 fit 24
+      {"Drive the loaded rig", 18, 12, 9.0f},           // then on one line: 20 letters in 18
+      {"Drive the loaded rig trailer", 20, 20, 9.15f},  // two lines 20.5 high
+      {"Extraordinarily", 10, 40, 7.0f},                // a word wider than the box
+      {"Extraordinarily long words in a small box", 4, 4, 5.0f},  // nothing fits: half is the least
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(hs::UiText::fitSize(c.text, c.width, c.height, 10.0f, chars), c.expected, 0.05f) << c.text;
+}
+
 }  // namespace
