@@ -1,5 +1,7 @@
 #include "engine/physics/GuardedWorld.h"
 
+#include <algorithm>
+
 namespace hs {
 namespace {
 
@@ -13,6 +15,18 @@ void limit(btRigidBody& body) {
 }
 
 }  // namespace
+
+void GuardedWorld::removeRigidBodies(std::vector<btRigidBody*>& bodies) {
+  if (bodies.empty()) return;
+  std::sort(bodies.begin(), bodies.end());
+  int kept = 0;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (btRigidBody* b = m_nonStaticRigidBodies[i]; !std::binary_search(bodies.begin(), bodies.end(), b))
+      m_nonStaticRigidBodies[kept++] = b;
+  m_nonStaticRigidBodies.resize(kept);
+  // The collision objects know their own place in the world's list.
+  for (btRigidBody* b : bodies) btCollisionWorld::removeCollisionObject(b);
+}
 
 void GuardedWorld::saveKinematicState(btScalar timeStep) {
   btDiscreteDynamicsWorld::saveKinematicState(timeStep);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/physics/BulletMath.h"
 
 namespace hs {
@@ -16,6 +18,10 @@ public:
   static constexpr float kMaxSpin = 15.0f;   // rad/s, about 2.4 turns a second
 
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  // Takes these bodies out at once: Bullet's own removal searches the body
+  // list for each one, which is quadratic when a scene unload takes thousands.
+  void removeRigidBodies(std::vector<btRigidBody*>& bodies);
 
 protected:
   void saveKinematicState(btScalar timeStep) override;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -157,17 +158,18 @@ void PhysicsWorld::dropDead() {
   for (auto& c : colliders_)
     if (!c->component) detach(*c);
   std::erase_if(colliders_, [](auto& c) { return !c->component; });
+  std::vector<btRigidBody*> leaving;
+  for (auto& b : bodies_)
+    if (!b->component && b->inWorld) leaving.push_back(b->body.get());
+  world_->removeRigidBodies(leaving);
   for (auto& b : bodies_) {
     if (b->component) continue;
-    if (b->inWorld) world_->removeRigidBody(b->body.get());
     // Its colliders are attached anew by the structure sync.
-    std::vector<ColliderRecord*> orphans = std::move(b->solids);
-    orphans.insert(orphans.end(), b->triggers.begin(), b->triggers.end());
-    b->triggers.clear();
-    for (ColliderRecord* c : orphans) {
-      c->body = nullptr;
-      detach(*c);
-    }
+    for (auto* list : {&b->solids, &b->triggers})
+      for (ColliderRecord* c : std::exchange(*list, {})) {
+        c->body = nullptr;
+        detach(*c);
+      }
   }
   std::erase_if(bodies_, [](auto& b) { return !b->component; });
 }

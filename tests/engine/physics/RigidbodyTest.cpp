@@ -172,6 +172,34 @@ TEST_F(RigidbodyTest, DragSlowsAndNoGravityFloats) {
   EXPECT_EQ(pos("/Box").y, 5.0f);
 }
 
+// Most of a scene's bodies leaving in one frame (as an unload does) go in one
+// batch: the rest stay in the world and simulate; nothing of the gone ones is
+// hit or stepped.
+TEST_F(RigidbodyTest, ManyBodiesLeavingAtOnceLeaveTheRestSimulated) {
+  auto place = [](int i) { return glm::vec3(i % 10 * 2.0f - 9, 3, i / 10 * 2.0f - 3); };
+  json objects = json::array({ground()});
+  for (int i = 0; i < 40; ++i) objects.push_back(object("Box" + std::to_string(i), place(i), {body(), box({1, 1, 1})}));
+  scene(objects);
+  steps(5);
+  for (int i = 0; i < 40; ++i)
+    if (i % 4 != 1) destroy(at("/Box" + std::to_string(i)));
+  steps(100);
+  btDiscreteDynamicsWorld& world = PhysicsWorld::get().dynamics();
+  EXPECT_EQ(world.getNonStaticRigidBodies().size(), 10);
+  EXPECT_EQ(world.getNumCollisionObjects(), 11);  // and the ground
+  EXPECT_EQ(PhysicsWorld::get().bodies().size(), 10u);
+  for (int i = 0; i < 40; ++i) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(place(i) + glm::vec3(0, 7, 0), {0, -1, 0}, hit));
+    if (i % 4 == 1) {
+      EXPECT_EQ(hit.gameObject(), at("/Box" + std::to_string(i)));
+      EXPECT_NEAR(hit.point.y, 1.0f, 0.02f);  // fell and rests on the ground
+    } else {
+      EXPECT_EQ(hit.gameObject(), at("/Ground")) << i;
+    }
+  }
+}
+
 TEST_F(RigidbodyTest, NothingOutlivesAReset) {
   scene({ground(), object("Box", {0, 1, 0}, {body(), box({1, 1, 1})})});
   steps(5);
