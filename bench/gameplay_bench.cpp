@@ -4,12 +4,14 @@
 // now and then. Each frame is the game's whole frame at 60 Hz: components,
 // routines, physics steps, trigger reports, the UI. The table's `xRealTime`
 // is game seconds per wall second (the goal: at least 500 on every level on
-// one core); `moved_m` shows the machine really drove. Levels with an
+// one core), `xRealTimeCpu` the same by this thread's CPU time (what a loaded
+// machine stretches less); `moved_m` shows the machine really drove. Levels with an
 // autopilot plan are also played to their end by the autopilot.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "bench/BenchPlay.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,14 @@ namespace {
 constexpr int kWarmFrames = 60;     // the first second of driving: the machine gets going
 constexpr int kTimedFrames = 1200;  // twenty seconds of play are timed
 constexpr float kFrame = 1.0f / 60.0f;
+
+// This thread's CPU seconds: on a shared machine wall time stretches with
+// the load, CPU time much less.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The player's hands on frame `i` of the timed run: throttle always, left for
 // a while, then right; the on-screen sliders' keys pressed in turn so arms,
@@ -73,10 +83,13 @@ void PlayLevel(benchmark::State& state, bench::Level level) {
   glm::vec3 from = vehiclePosition();
   using Clock = std::chrono::steady_clock;
   Clock::duration spent{};
+  double cpu = 0;
   for (auto _ : state) {
     hands(frame++, sliders);
     auto t0 = Clock::now();
+    double c0 = cpuSeconds();
     hs::Engine::get().tick(kFrame);
+    cpu += cpuSeconds() - c0;
     spent += Clock::now() - t0;
   }
   glm::vec3 to = vehiclePosition();
@@ -84,6 +97,7 @@ void PlayLevel(benchmark::State& state, bench::Level level) {
   double frames = static_cast<double>(state.iterations());
   state.counters["frame_us"] = seconds * 1e6 / frames;
   state.counters["xRealTime"] = frames * kFrame / seconds;
+  state.counters["xRealTimeCpu"] = frames * kFrame / cpu;
   state.counters["bodies"] = static_cast<double>(hs::PhysicsWorld::get().bodies().size());
   state.counters["moved_m"] = std::isnan(from.x) ? 0.0 : glm::length(to - from);
   releaseHands(sliders);
@@ -97,7 +111,7 @@ void AutoplayLevel(benchmark::State& state, bench::Level level) {
   AutoplayOptions options;
   options.mode = level.mode;
   options.level = level.number;
-  double gameSeconds = 0, wallSeconds = 0;
+  double gameSeconds = 0, wallSeconds = 0, cpu = 0;
   bool completed = false;
   for (auto _ : state) {
     AutoplayRun run(options, nullptr);
@@ -107,17 +121,21 @@ void AutoplayLevel(benchmark::State& state, bench::Level level) {
     }
     float dt = 1.0f / static_cast<float>(run.noise().frameRate);
     auto t0 = std::chrono::steady_clock::now();
+    double c0 = cpuSeconds();
     long frames = 0;
     for (; !run.over() && frames < 60L * 60 * 15; ++frames) {
       run.beforeFrame(dt);
       hs::Engine::get().tick(dt);
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpu += cpuSeconds() - c0;
+    state.counters["fps"] = 1.0 / dt;
     gameSeconds += frames * dt;
     completed = run.completed();
   }
   state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["xRealTime"] = gameSeconds / wallSeconds;
+  state.counters["xRealTimeCpu"] = gameSeconds / cpu;
   state.counters["completed"] = completed ? 1 : 0;
 }
 

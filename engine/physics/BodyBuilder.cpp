@@ -113,6 +113,8 @@ void BodyBuilder::rebuild(BodyRecord& body, btDiscreteDynamicsWorld& world) {
   if (com != body.centerOfMass) ++body.frameVersion;
   body.centerOfMass = com;
   buildBodyShape(body);
+  body.carrier = nullptr;  // taken again once at rest in its new shape
+  body.restSteps = 0;
   applySettings(body, world.getGravity());
   btTransform frame = bulletFrame(body);
   body.body->setCenterOfMassTransform(frame);
@@ -131,7 +133,7 @@ void BodyBuilder::rebuild(BodyRecord& body, btDiscreteDynamicsWorld& world) {
 
 void BodyBuilder::pushPose(BodyRecord& body, btDiscreteDynamicsWorld& world) {
   btTransform frame = bulletFrame(body);
-  if (body.kinematic) {
+  if (body.kinematic || body.carrier) {
     // Bullet turns the jump into the kinematic body's velocity for this step.
     body.body->setWorldTransform(frame);
   } else {

@@ -27,10 +27,11 @@ public:
   static void rebuild(BodyRecord& body, btDiscreteDynamicsWorld& world);
   // Moves the Bullet body to where its transform is.
   static void pushPose(BodyRecord& body, btDiscreteDynamicsWorld& world);
+  // The Bullet body's kind, mass and the component's settings.
+  static void applySettings(BodyRecord& body, const btVector3& gravity);
 
 private:
   static void buildBodyShape(BodyRecord& body);
-  static void applySettings(BodyRecord& body, const btVector3& gravity);
 };
 
 }  // namespace hs

@@ -12,12 +12,6 @@ namespace {
 // (two bodies hinged both ways) stops here.
 constexpr int kMaxChain = 16;
 
-const BodyRecord* bodyAbove(const BodyRecord& body) {
-  for (const GameObject* o = body.component->gameObject()->parent(); o; o = o->parent())
-    if (Rigidbody* rb = o->getComponent<Rigidbody>(); rb && rb->record() && rb->record()->inWorld) return rb->record();
-  return nullptr;
-}
-
 const BodyRecord* rootOf(const BodyRecord* b) {
   for (int i = 0; i < kMaxChain && b->holder; ++i) b = b->holder;
   return b;
@@ -25,9 +19,18 @@ const BodyRecord* rootOf(const BodyRecord* b) {
 
 }  // namespace
 
+const BodyRecord* HoldChains::bodyAbove(const BodyRecord& body) {
+  for (const GameObject* o = body.component->gameObject()->parent(); o; o = o->parent())
+    if (Rigidbody* rb = o->getComponent<Rigidbody>(); rb && rb->record() && rb->record()->inWorld) return rb->record();
+  return nullptr;
+}
+
 bool HoldChains::update(const std::vector<std::unique_ptr<BodyRecord>>& bodies,
                         const std::vector<HingeJoint*>& joints) {
-  for (auto& b : bodies) b->holder = b->component && b->inWorld && b->kinematic ? bodyAbove(*b) : nullptr;
+  for (auto& b : bodies) {
+    b->above = b->component && b->inWorld ? bodyAbove(*b) : nullptr;
+    b->holder = b->kinematic || b->carrier ? b->above : nullptr;
+  }
   for (HingeJoint* j : joints)
     if (j->isConnected() && j->holdingBody() && !j->heldBody()->holder)
       const_cast<BodyRecord*>(j->heldBody())->holder = j->holdingBody();

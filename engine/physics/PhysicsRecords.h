@@ -63,8 +63,16 @@ struct BodyRecord {
   bool activeInStep = false;             // awake when the last step began
   bool placedInStep = false;             // its transform placed it (or, kinematic, moved it) for this step
   int depth = 0;                         // in the hierarchy: parents write back before children
+  const BodyRecord* above = nullptr;     // the nearest body on the objects above it (HoldChains)
   const BodyRecord* holder = nullptr;    // what holds it (HoldChains), or null when loose
   const BodyRecord* holdRoot = nullptr;  // the top of its chain of holders: itself when loose
+  // A dynamic body riding as a kinematic part of the body it rests on (CarriedLoads).
+  const BodyRecord* carrier = nullptr;
+  glm::vec3 lastLocalPosition{0.0f};  // its local pose after the last step
+  glm::quat lastLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 acceleration{0.0f};  // smoothed over the last steps (CarriedLoads)
+  int restSteps = 0;             // steps at rest relative to the body above it
+  glm::vec3 restPull{0.0f};      // the pull it felt, in its parent's frame, as it came to rest
   ProxyInfo proxy;
   TransformWatch watch;  // up to the scene root
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BodyBuilder.h"
+#include "engine/physics/CarriedLoads.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactReporter.h"
@@ -116,6 +117,12 @@ void PhysicsWorld::removeJoint(HingeJoint* joint) { eraseValue(joints_, joint); 
 void PhysicsWorld::addAction(btActionInterface* action) { world_->addAction(action); }
 void PhysicsWorld::removeAction(btActionInterface* action) { world_->removeAction(action); }
 
+void PhysicsWorld::releaseCarried(BodyRecord* record) {
+  if (!record->carrier) return;
+  CarriedLoads::release(*record, *world_);
+  holdsDirty_ = true;
+}
+
 void PhysicsWorld::markDirty(BodyRecord* record) {
   record->dirty = true;
   structureDirty_ = true;
@@ -143,15 +150,18 @@ void PhysicsWorld::step(float seconds) {
     b->velocityBeforeStep = toGlm(b->body->getLinearVelocity());
     b->activeInStep = b->body->isActive();
   }
+  CarriedLoads::beforeStep(bodies_);
   // Substeps of exactly seconds / kSubsteps: Bullet keeps no remainder.
   world_->stepSimulation(seconds, kSubsteps, seconds / kSubsteps);
   ++steps_;
   writeBack();
+  holdsDirty_ = CarriedLoads::afterStep(bodies_, *world_, seconds) || holdsDirty_;
   contacts_->afterStep(*this);
   settleMovedStatics();
 }
 
 void PhysicsWorld::dropDead() {
+  CarriedLoads::releaseOrphans(bodies_, *world_);
   for (auto& b : bodies_)
     if (!b->component)
       for (HingeJoint* j : joints_) j->dropIfUsing(b.get());
@@ -274,10 +284,14 @@ void PhysicsWorld::pushBodies() {
     if (!b->component || !b->inWorld) continue;
     GameObject& o = *b->component->gameObject();
     auto change = b->watch.check(o, nullptr);
-    b->placedInStep =
-        change != TransformWatch::Change::None && (b->kinematic || change != TransformWatch::Change::Carried);
+    if (b->carrier && change != TransformWatch::Change::None && change != TransformWatch::Change::Carried) {
+      CarriedLoads::release(*b, *world_);  // placed or re-parented by the game
+      holdsDirty_ = true;
+    }
+    bool follows = b->kinematic || b->carrier;
+    b->placedInStep = change != TransformWatch::Change::None && (follows || change != TransformWatch::Change::Carried);
     holdsDirty_ = holdsDirty_ || change == TransformWatch::Change::Relinked;  // a new parent may hold it
-    if (change == TransformWatch::Change::Carried && !b->kinematic) {
+    if (change == TransformWatch::Change::Carried && !follows) {
       // A parent moved: the physics owns a dynamic body's world pose, so the
       // body stays where it is and its local pose gives way.
       writePose(*b);
@@ -363,9 +377,11 @@ void PhysicsWorld::writeBack() {
   // Parents first: writing a parent moves its children's transforms.
   for (auto& b : bodies_) {
     if (!b->component || !b->inWorld) continue;
-    // A sleeping body is written too when a parent written before it carried it.
-    if (!b->kinematic &&
-        (b->body->isActive() || b->watch.check(*b->component->gameObject(), nullptr) != TransformWatch::Change::None))
+    // A carried load goes where its carrier took it; a sleeping body is
+    // written too when a parent written before it carried it.
+    if (b->carrier) CarriedLoads::follow(*b, *world_);
+    else if (!b->kinematic && (b->body->isActive() ||
+                               b->watch.check(*b->component->gameObject(), nullptr) != TransformWatch::Change::None))
       writePose(*b);
     placeTriggers(*b);
   }

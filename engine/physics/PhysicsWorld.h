@@ -28,7 +28,8 @@ class PairFilter;
 //      its parents;
 //   3. Bullet steps (GuardedWorld keeps speeds plausible);
 //   4. dynamic bodies' poses are written back to their transforms and the
-//      triggers riding on bodies follow;
+//      triggers riding on bodies follow; loads at rest on a body they are
+//      children of are carried by it, or let go (CarriedLoads);
 //   5. the ContactReporter sends trigger and collision reports.
 // Components only register and flag changes; the Bullet objects change in the
 // syncs, never inside a step or a report.
@@ -49,6 +50,8 @@ public:
   void addAction(btActionInterface* action);
   void removeAction(btActionInterface* action);
   void markDirty(BodyRecord* record);
+  // A carried load is given back to the physics (a speed or force is coming).
+  void releaseCarried(BodyRecord* record);
   void markDirty(ColliderRecord* record);
   void markStructureDirty() { structureDirty_ = true; }
 

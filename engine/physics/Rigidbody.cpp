@@ -36,6 +36,10 @@ void Rigidbody::changed() {
   if (record_) PhysicsWorld::get().markDirty(record_);
 }
 
+void Rigidbody::loosen() {
+  if (record_ && record_->carrier) PhysicsWorld::get().releaseCarried(record_);
+}
+
 void Rigidbody::setMass(float mass) {
   mass_ = mass > 1e-6f ? mass : 1e-6f;
   changed();
@@ -77,6 +81,7 @@ btRigidBody* Rigidbody::bulletBody() const { return record_ ? record_->body.get(
 glm::vec3 Rigidbody::velocity() const { return record_ ? toGlm(record_->body->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
+  loosen();
   v *= freeAxes(constraints_, RigidbodyConstraints::FreezePositionX);  // frozen axes ignore it
   velocity_ = v;
   if (!record_ || kinematic_) return;
@@ -89,6 +94,7 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(glm::vec3 v) {
+  loosen();
   v *= freeAxes(constraints_, RigidbodyConstraints::FreezeRotationX);
   angularVelocity_ = v;
   if (!record_ || kinematic_) return;
@@ -97,6 +103,7 @@ void Rigidbody::setAngularVelocity(glm::vec3 v) {
 }
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
+  loosen();
   if (!record_ || kinematic_) return;
   btRigidBody& b = *record_->body;
   btVector3 f = toBt(force);
@@ -118,6 +125,7 @@ void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
+  loosen();
   if (!record_ || kinematic_) return;
   btRigidBody& b = *record_->body;
   btVector3 t = toBt(torque);
@@ -132,6 +140,7 @@ void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
 }
 
 void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 point, ForceMode mode) {
+  loosen();
   if (!record_ || kinematic_) return;
   btRigidBody& b = *record_->body;
   btVector3 f = toBt(force);

@@ -25,9 +25,10 @@ constexpr int FreezePosition = 14, FreezeRotation = 112, FreezeAll = 126;
 // every physics step; setting their own transform places them, but a parent
 // moving does not carry them (a stone made a child of a truck bed rides only
 // as far as friction takes it). Kinematic bodies follow their transform,
-// parents included (and push what they meet). Disabling the component or its object takes the body out of the
-// world; its colliders are then static until a body takes them again.
-// Setters take effect at the next physics step or query.
+// parents included (and push what they meet). A dynamic child at rest in or
+// on a body above it rides with that body until it would move (CarriedLoads). Disabling the component or its object
+// takes the body out of the world; its colliders are then static until a body takes them again. Setters take effect at
+// the next physics step or query.
 class Rigidbody : public Component {
 public:
   ~Rigidbody() override;
@@ -77,6 +78,7 @@ public:
 
 private:
   void changed();
+  void loosen();  // a carried load takes a speed or force as the dynamic body it is
 
   BodyRecord* record_ = nullptr;
   float mass_ = 1.0f;
