@@ -97,6 +97,7 @@ void timeFrames(benchmark::State& state, const std::string& label) {
   state.counters["cpuMsAllThreads"] = cpu * 1e3 / static_cast<double>(ms.size());
   state.counters["drawCalls"] = st.drawCalls;
   state.counters["triangles"] = st.triangles;
+  state.counters["hiddenWidgets"] = s.renderer->hiddenWidgets();
 }
 
 bool needWindow(benchmark::State& state) {

@@ -42,6 +42,20 @@ void Renderer::renderFrame(const UiPointerLook& look, const std::function<void()
   glm::ivec2 drawable = glm::max(window_.drawableSize(), glm::ivec2(1));
   Application::setScreenSize(glm::vec2(drawable));
   drawCameraPictures();
+  // The widgets are laid out first: when they hide the whole screen the world is not drawn.
+  imgui_.beginFrame();
+  ui_.draw(ImGui::GetBackgroundDrawList(), uiViewport(), look);
+  if (overlay) overlay();
+  if (ui_.hidesWorld()) clearScreen(drawable);
+  else drawWorld(drawable);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawable.x, drawable.y);
+  imgui_.endFrame();
+  if (capture) *capture = RenderTarget::read(0, drawable);
+  window_.swap();
+}
+
+void Renderer::drawWorld(glm::ivec2 drawable) {
   RenderQuality q = RenderQuality::current();
   if (q.renderScale < 0.999f) {
     glm::ivec2 small = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * q.renderScale)), glm::ivec2(1));
@@ -51,15 +65,14 @@ void Renderer::renderFrame(const UiPointerLook& look, const std::function<void()
   } else {
     scene_.render(0, drawable, q);
   }
+}
 
-  imgui_.beginFrame();
-  ui_.draw(ImGui::GetBackgroundDrawList(), uiViewport(), look);
-  if (overlay) overlay();
+void Renderer::clearScreen(glm::ivec2 drawable) {
+  scene_.skip(drawable);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawable.x, drawable.y);
-  imgui_.endFrame();
-  if (capture) *capture = RenderTarget::read(0, drawable);
-  window_.swap();
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::drawCameraPictures() {

@@ -31,6 +31,10 @@ public:
   // A frame without overlays, returned as shown (screenshots).
   Picture captureFrame(const UiPointerLook& look = {});
   const RenderStats& stats() const { return scene_.stats(); }
+  // Widgets of the last frame left out because opaque ones drawn later hid them.
+  int hiddenWidgets() const { return ui_.hiddenObjects(); }
+  // Off draws the world and every widget even where they cannot be seen.
+  void setLeaveOutHidden(bool on) { ui_.leaveOutHidden = on; }
   // The camera view of the last frame.
   const SceneView& lastView() const { return scene_.lastView(); }
   // Where the UI is laid out in the window right now.
@@ -42,6 +46,10 @@ public:
 private:
   // Map cameras draw first, each into its named picture, for the UI to show.
   void drawCameraPictures();
+  // The 3D world at the quality level's render scale.
+  void drawWorld(glm::ivec2 drawable);
+  // In place of a world the widgets hide entirely.
+  void clearScreen(glm::ivec2 drawable);
 
   Window& window_;
   bool embedded_;  // before anything that builds a shader

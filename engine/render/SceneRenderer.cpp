@@ -276,6 +276,12 @@ void SceneRenderer::skyPass(const RenderQuality& q) {
   ++stats_.drawCalls;
 }
 
+void SceneRenderer::skip(glm::ivec2 size) {
+  stats_ = RenderStats{};
+  stats_.sceneSize = size;
+  stats_.skipped = true;
+}
+
 void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q) {
   render(framebuffer, size, q, Camera::main());
 }

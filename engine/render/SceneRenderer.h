@@ -31,6 +31,7 @@ struct RenderStats {
   int outlined = 0;         // meshes drawn with an outline
   int lights = 0;           // lamps in the scene that reach something in view
   glm::ivec2 sceneSize{0};  // 3D pixels (the window size times the render scale)
+  bool skipped = false;     // the world was hidden and not drawn
 };
 
 // Draws every active MeshRenderer of the loaded scenes through the main
@@ -49,6 +50,8 @@ public:
   // main camera, or through `camera` (a map camera drawing into a picture).
   void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality);
   void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality, const Camera* camera);
+  // A frame the world is not drawn in (something covers the screen): empty stats.
+  void skip(glm::ivec2 size);
   const RenderStats& stats() const { return stats_; }
   const SceneView& lastView() const { return view_; }
 

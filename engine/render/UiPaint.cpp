@@ -89,6 +89,11 @@ bool knownSprite(const std::string& s) {
   return s.empty() || s == "rounded" || s == "pill" || s == "circle" || s == "ring" || s == "frame" || s == "hand";
 }
 
+std::optional<float> solidRadius(const std::string& s, const Rect& r, float unit) {
+  if (s.empty() || s == "rounded" || s == "pill") return cornerRadius(s, r, unit);
+  return std::nullopt;
+}
+
 void sprite(ImDrawList* list, const std::string& name, const Rect& r, glm::vec4 rgba, float unit) {
   if (!(r.width > 0.0f) || !(r.height > 0.0f) || rgba.a <= 0.0f) return;
   unsigned int col = colour(rgba);

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Rect.h"
@@ -19,6 +20,9 @@ glm::vec4 darken(glm::vec4 c, float factor);   // rgb times factor
 // "circle", "ring", "frame" (a rounded border), "hand" (a pointing tap
 // hint). Unknown names draw plain.
 bool knownSprite(const std::string& sprite);
+// The corner radius of a sprite that fills its whole rectangle ("", "rounded",
+// "pill"), or nothing for the shapes that leave parts of it empty.
+std::optional<float> solidRadius(const std::string& sprite, const Rect& r, float unit);
 void sprite(ImDrawList* list, const std::string& name, const Rect& r, glm::vec4 colour, float unit);
 // The part `amount` (0..1) of the sprite that a fill method shows:
 // "horizontal" from the left, "vertical" from the bottom, "radial360"

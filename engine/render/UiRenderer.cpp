@@ -50,10 +50,17 @@ ImVec2 im(glm::vec2 p) { return {p.x, p.y}; }
 
 void UiRenderer::draw(ImDrawList* list, const UiViewport& vp, const UiPointerLook& look) {
   pictures_.sweep();
+  overdraw_.begin(list);
   for (Canvas* canvas : UiLayout::canvasesInDrawOrder()) {
     float scale = canvas->scaleFactor(vp.size);
-    for (GameObject* o : UiLayout::drawOrder(*canvas)) drawObject(list, *o, vp, scale, look);
+    for (GameObject* o : UiLayout::drawOrder(*canvas)) {
+      overdraw_.objectStart();
+      drawObject(list, *o, vp, scale, look);
+      overdraw_.objectEnd();
+    }
   }
+  ImVec2 display = ImGui::GetIO().DisplaySize;
+  hidesWorld_ = leaveOutHidden && overdraw_.finish({display.x, display.y});
 }
 
 void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewport& vp, float canvasScale,
@@ -70,7 +77,7 @@ void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewp
   const Button* button = o.getComponent<Button>();
   if (!live(button)) button = nullptr;
   for (const Image* image : o.getComponents<Image>())
-    if (live(image)) drawImage(list, *image, button, r, unit, look);
+    if (live(image)) drawImage(list, *image, button, r, unit, look, !clip);
   for (const Slider* slider : o.getComponents<Slider>())
     if (live(slider)) drawSlider(list, *slider, r, unit);
   for (const SteeringWheel* wheel : o.getComponents<SteeringWheel>())
@@ -83,7 +90,7 @@ void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewp
 }
 
 void UiRenderer::drawImage(ImDrawList* list, const Image& image, const Button* button, const Rect& r, float unit,
-                           const UiPointerLook& look) {
+                           const UiPointerLook& look, bool unclipped) {
   glm::vec4 c = button ? buttonTint(image.color, *button, look) : image.color;
   const std::string& sprite = image.sprite;
   // Buttons sit raised on a soft shadow and sink into it when pressed.
@@ -91,8 +98,13 @@ void UiRenderer::drawImage(ImDrawList* list, const Image& image, const Button* b
   if (raised) UiPaint::dropShadow(list, sprite, r, unit, c.a);
   Rect at = r;
   if (button && look.pressed == button) at.y += std::max(1.0f, 2.0f * unit);  // pressed in
-  if (!drawPicture(list, image, at, c))
-    UiPaint::filledSprite(list, sprite, at, c, unit, image.fillMethod, image.fillAmount());
+  if (drawPicture(list, image, at, c)) return;
+  UiPaint::filledSprite(list, sprite, at, c, unit, image.fillMethod, image.fillAmount());
+  // Pictures may hold see-through pixels; drawn shapes are what they say.
+  if (std::optional<float> radius = UiPaint::solidRadius(sprite, at, unit);
+      leaveOutHidden && unclipped && radius && image.fillMethod == "none" &&
+      UiPaint::colour(c) >> IM_COL32_A_SHIFT == 255)
+    overdraw_.opaqueShape(at, *radius);
 }
 
 bool UiRenderer::drawPicture(ImDrawList* list, const Image& image, const Rect& r, glm::vec4 tint) {

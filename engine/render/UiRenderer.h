@@ -5,6 +5,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/UiFonts.h"
+#include "engine/render/UiOverdraw.h"
 #include "engine/ui/UiPointerLook.h"
 #include "engine/ui/UiViewport.h"
 
@@ -30,6 +31,12 @@ public:
   explicit UiRenderer(const UiFonts& fonts) : fonts_(fonts) {}
 
   void draw(ImDrawList* list, const UiViewport& viewport, const UiPointerLook& look);
+  // After draw(): opaque widgets cover the whole screen, so the world behind is not seen.
+  bool hidesWorld() const { return hidesWorld_; }
+  // Objects of the last draw() left out because opaque shapes drawn later hide them.
+  int hiddenObjects() const { return overdraw_.hiddenObjects(); }
+  // Off draws every object even where it cannot be seen (to compare pictures).
+  bool leaveOutHidden = true;
 
   // GL textures that cameras drew this frame, by their target names; an
   // image whose sprite is one of the names shows that picture.
@@ -39,13 +46,15 @@ private:
   void drawObject(ImDrawList* list, const GameObject& o, const UiViewport& vp, float canvasScale,
                   const UiPointerLook& look);
   void drawImage(ImDrawList* list, const Image& image, const Button* button, const Rect& r, float unit,
-                 const UiPointerLook& look);
+                 const UiPointerLook& look, bool unclipped);
   // False when no registered sprite has that name.
   bool drawPicture(ImDrawList* list, const Image& image, const Rect& r, glm::vec4 tint);
   void drawSlider(ImDrawList* list, const Slider& slider, const Rect& r, float unit) const;
 
   const UiFonts& fonts_;
   SpriteTextures pictures_;
+  UiOverdraw overdraw_;
+  bool hidesWorld_ = false;
 };
 
 }  // namespace hs
