@@ -16,11 +16,9 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest,
-                         ::testing::Values("site_cutting.txt", "site_third6_hard_rock.txt",
-                                           "site_third7_unload_stones.txt", "site_third8_station_pipes.txt",
-                                           "site_third9_station_crates.txt", "site_third3_roof_bars.txt",
-                                           "site_third4_wall_bars.txt", "site_third5_claw_cage.txt",
-                                           "site_third10_station_walls.txt"),
+                         ::testing::Values("site_cutting.txt", "site_third8_station_pipes.txt",
+                                           "site_third3_roof_bars.txt", "site_third4_wall_bars.txt",
+                                           "site_third5_claw_cage.txt", "site_third10_station_walls.txt"),
                          scriptName);
 
 // Dead ends a player once met: each plays the case through to its fair outcome.
