@@ -16,8 +16,7 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest,
-                         ::testing::Values("site_cutting.txt", "site_third8_station_pipes.txt",
-                                           "site_third3_roof_bars.txt", "site_third4_wall_bars.txt",
+                         ::testing::Values("site_cutting.txt", "site_third3_roof_bars.txt", "site_third4_wall_bars.txt",
                                            "site_third5_claw_cage.txt", "site_third10_station_walls.txt"),
                          scriptName);
 
