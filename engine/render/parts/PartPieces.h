@@ -72,5 +72,9 @@ void castWall(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void trunk(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void crown(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void conifer(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void tunnelLining(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void cableTray(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void stairs(PartBuilder& b, glm::vec3 size, const PartParams& p);
+void portal(PartBuilder& b, glm::vec3 size, const PartParams& p);
 
 }  // namespace hs::parts

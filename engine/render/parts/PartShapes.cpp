@@ -54,6 +54,10 @@ const std::map<std::string, Build, std::less<>>& builders() {
       {"trunk", still<parts::trunk>()},
       {"crown", still<parts::crown>()},
       {"conifer", still<parts::conifer>()},
+      {"tunnelLining", still<parts::tunnelLining>()},
+      {"cableTray", still<parts::cableTray>()},
+      {"stairs", still<parts::stairs>()},
+      {"portal", still<parts::portal>()},
   };
   return table;
 }

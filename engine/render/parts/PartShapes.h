@@ -44,6 +44,11 @@ using PartParams = std::map<std::string, float>;
 //   pavedStrip   (across x) edge  roadMarkings (along z) start, period, dash, dashes, line, edge
 //   formwork     board            rebarMesh spacing     castWall (along x) ties
 //   trunk, crown (lumps, seed), conifer (tiers)   (up y)
+//   tunnelLining (along z) spring (share of the height), segments, ring, rib:
+//                only its inside faces, so a camera above looks in
+//   cableTray    (along z) cables, bracket
+//   stairs       (rising toward +z) steps
+//   portal       (wall in x-y) opening (share of the width), spring, crown
 // Like the primitives each fills the unit box and is scaled by its size.
 struct PartShapes {
   static bool known(std::string_view shape);

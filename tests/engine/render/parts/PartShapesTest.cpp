@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"sleeper", {2.6f, 0.12f, 0.25f}, 0.6f, 1.0f}, PartCase{"ballast", {3.6f, 0.3f, 20.0f}, 0.75f, 0.9f},
         PartCase{"pavedStrip", {4.0f, 0.08f, 0.5f}, 0.75f, 0.95f},
         PartCase{"formwork", {8.0f, 0.3f, 8.0f}, 0.25f, 0.4f}, PartCase{"rebarMesh", {7.0f, 0.05f, 7.0f}, 0.02f, 0.3f},
-        PartCase{"castWall", {3.0f, 2.0f, 0.3f}, 0.8f, 1.0f}),
+        PartCase{"castWall", {3.0f, 2.0f, 0.3f}, 0.8f, 1.0f},
+        PartCase{"cableTray", {0.4f, 0.25f, 6.0f}, 0.05f, 0.6f}, PartCase{"stairs", {1.6f, 1.8f, 3.0f}, 0.45f, 0.75f},
+        PartCase{"portal", {14.0f, 9.0f, 1.0f}, 0.4f, 0.85f}),
     [](const auto& info) { return std::string(info.param.shape); });
 
 TEST(PartShapes, AnUnknownShapeIsNotAPartAndBuildsABox) {
@@ -182,6 +184,70 @@ TEST(PartShapes, ALatticeBoomHasChordsEndToEndAndBaysBetween) {
   MeshData mast = PartShapes::build("lattice", upright, {{"bays", 6}, {"axis", 1}});
   EXPECT_NEAR(volume(mast, upright), v, 1e-3f);
   EXPECT_NEAR(bounds(mast).hi.y, 0.5f, 1e-4f);
+}
+
+// The lining is seen from inside: a ray from the tube's middle meets it in
+// every direction of the upper half, every face turns toward the middle,
+// and from above the crown nothing faces a camera looking down into it.
+TEST(PartShapes, ATunnelLiningClosesRoundItsInsideAndOpensToACameraAbove) {
+  glm::vec3 size(9.0f, 7.0f, 12.0f);
+  MeshData m = PartShapes::build("tunnelLining", size, {{"spring", 0.4f}, {"ring", 1.5f}, {"rib", 0.1f}});
+  ASSERT_FALSE(m.indices.empty());
+  Bounds b = bounds(m);
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_LT(b.lo[axis], -0.49f);
+    EXPECT_GT(b.hi[axis], 0.49f);
+  }
+  glm::vec3 middle(0.0f, -0.5f, 0.3f);  // metres: a machine's height above the floor's middle
+  for (int i = 0; i <= 18; ++i) {
+    float a = 3.14159265f * static_cast<float>(i) / 18.0f;
+    EXPECT_GT(rayHit(m, size, middle, {std::cos(a), std::sin(a), 0.0f}), 0.0f) << "angle " << i;
+  }
+  glm::vec3 springCentre(0.0f, -3.5f + 0.4f * 7.0f, 0.0f);
+  int facingDown = 0;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    glm::vec3 p0 = m.vertices[m.indices[i]].position * size, p1 = m.vertices[m.indices[i + 1]].position * size,
+              p2 = m.vertices[m.indices[i + 2]].position * size;
+    // Winding in the game's scaled-back metres: counter-clockwise faces are front faces.
+    glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
+    glm::vec3 c = (p0 + p1 + p2) / 3.0f, toMiddle = springCentre - c;
+    toMiddle.z = 0.0f;
+    if (std::abs(n.z) < 0.5f * glm::length(n)) {
+      EXPECT_GT(glm::dot(n, toMiddle), 0.0f);
+    }
+    if (n.y > 0.0f && c.y > springCentre.y + 0.5f) ++facingDown;  // up-facing triangles over the crown's haunches
+  }
+  EXPECT_EQ(facingDown, 0);
+  // The ring joints are extra faces standing proud of the skin.
+  MeshData plain = PartShapes::build("tunnelLining", size, {{"rib", 0.0f}});
+  EXPECT_LT(plain.indices.size(), m.indices.size());
+}
+
+// A stair flight climbs toward +z: a ray down hits higher steps further on.
+TEST(PartShapes, StairsRiseStepByStepTowardTheirFarEnd) {
+  glm::vec3 size(1.6f, 1.8f, 3.0f);
+  MeshData m = PartShapes::build("stairs", size, {{"steps", 10}});
+  float previous = -1.0f;
+  for (int i = 0; i < 10; ++i) {
+    float z = -1.5f + 0.3f * (static_cast<float>(i) + 0.5f);
+    float height = 2.0f - rayHit(m, size, {0.0f, 2.0f, z}, {0, -1, 0}) + 0.9f;  // metres above the foot
+    EXPECT_NEAR(height, 0.18f * static_cast<float>(i + 1), 0.01f) << "step " << i;
+    EXPECT_GT(height, previous);
+    previous = height;
+  }
+}
+
+// The tunnel mouth is open under its arch and solid round it.
+TEST(PartShapes, APortalIsOpenUnderItsArch) {
+  glm::vec3 size(14.0f, 9.0f, 1.0f);
+  MeshData m = PartShapes::build("portal", size, {{"opening", 0.6f}, {"spring", 0.35f}, {"crown", 0.8f}});
+  auto through = [&](float x, float y) { return rayHit(m, size, {x, y, -2.0f}, {0, 0, 1}) > 0.0f; };
+  EXPECT_FALSE(through(0.0f, -4.0f));  // the roadway
+  EXPECT_FALSE(through(0.0f, 2.5f));   // just under the crown (at 2.7 m above the middle)
+  EXPECT_FALSE(through(3.5f, -2.0f));  // between the walls, below the springing
+  EXPECT_TRUE(through(0.0f, 3.6f));    // over the crown
+  EXPECT_TRUE(through(5.5f, -2.0f));   // the wall beside the opening
+  EXPECT_TRUE(through(-6.5f, 0.0f));
 }
 
 }  // namespace
