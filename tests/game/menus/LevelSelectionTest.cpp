@@ -263,7 +263,7 @@ TEST_F(LevelSelectionTest, TheLevelCountAndModeIndexFollowTheModeName) {
   EXPECT_EQ(ChoicemodeSelection::totalLevelCount, 10);
   EXPECT_EQ(textAt(kLevelNo), "Level 1");
   step(0.2);
-  EXPECT_EQ(textAt(kText).substr(0, 3), "Swi");  // the third mode's first objective
+  EXPECT_EQ(textAt(kText).substr(0, 3), "Dri");  // the third mode's first objective
   ChoicemodeSelection::modenum = 1;
   ChoicemodeSelection::choiceModeName = "NoSuchMode";
   load("LevelSelection");

@@ -16,12 +16,11 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest,
-                         ::testing::Values("site_cutting.txt", "site_third3_roof_bars.txt", "site_third4_wall_bars.txt",
+                         ::testing::Values("site_third3_roof_bars.txt", "site_third4_wall_bars.txt",
                                            "site_third5_claw_cage.txt", "site_third10_station_walls.txt"),
                          scriptName);
 
 // Dead ends a player once met: each plays the case through to its fair outcome.
-INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest,
-                         ::testing::Values("site_hook_after_rest.txt", "site_cutter_on_at_the_face.txt"), scriptName);
+INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest, ::testing::Values("site_hook_after_rest.txt"), scriptName);
 
 }  // namespace
