@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 stack='
 engine/platform
 engine/core
+engine/terrain
 engine/data
 engine/physics
 engine/anim engine/audio engine/ui engine/store engine/net

@@ -69,6 +69,8 @@ void formwork(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void rebarMesh(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void castWall(PartBuilder& b, glm::vec3 size, const PartParams& p);
 
+void relief(PartBuilder& b, glm::vec3 size, const PartParams& p);
+
 void trunk(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void crown(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void conifer(PartBuilder& b, glm::vec3 size, const PartParams& p);

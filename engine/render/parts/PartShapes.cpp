@@ -51,6 +51,7 @@ const std::map<std::string, Build, std::less<>>& builders() {
       {"formwork", still<parts::formwork>()},
       {"rebarMesh", still<parts::rebarMesh>()},
       {"castWall", still<parts::castWall>()},
+      {"relief", still<parts::relief>()},
       {"trunk", still<parts::trunk>()},
       {"crown", still<parts::crown>()},
       {"conifer", still<parts::conifer>()},

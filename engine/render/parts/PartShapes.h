@@ -43,6 +43,7 @@ using PartParams = std::map<std::string, float>;
 //   ballast      (along z) top (share of the width)
 //   pavedStrip   (across x) edge  roadMarkings (along z) start, period, dash, dashes, line, edge
 //   formwork     board            rebarMesh spacing     castWall (along x) ties
+//   relief       flatX, flatZ, margin, seed, cells: the ground's height field (engine/terrain/Relief)
 //   trunk, crown (lumps, seed), conifer (tiers)   (up y)
 //   tunnelLining (along z) spring (share of the height), segments, ring, rib:
 //                only its inside faces, so a camera above looks in

@@ -4,6 +4,7 @@
 
 #include "engine/render/parts/PartPieces.h"
 #include "engine/render/parts/PartShapes.h"
+#include "engine/terrain/Relief.h"
 #include "tests/engine/render/parts/MeshProbe.h"
 
 namespace hs::test {
@@ -183,6 +184,25 @@ TEST(BuiltWork, FormworkRebarAndWallShowHowTheyAreMade) {
   float plain = rayHit(w, wall, {0, 0, 1.0f}, {0, 0, -1});
   EXPECT_NEAR(tie, 0.85f, 1e-3f);
   EXPECT_NEAR(plain, 0.85f + 0.015f, 1e-3f);
+}
+
+// The relief's mesh stands at the relief's height wherever it is drawn,
+// and leaves the working area open for the level's own ground.
+TEST(Ground, AReliefMeshHasTheReliefsHeightsAndAnOpenMiddle) {
+  glm::vec3 size(400, 24, 400);
+  PartParams p{{"flatX", 100}, {"flatZ", 80}, {"margin", 50}, {"seed", 3}, {"cells", 80}};
+  MeshData m = PartShapes::build("relief", size, p);
+  Relief r = Relief::from(size, p);
+  struct Spot {
+    float x, z;
+  };
+  for (Spot s : {Spot{0, 150}, Spot{-170, 20}, Spot{133, -181}, Spot{190, 190}, Spot{-120, -95}}) {
+    float d = rayHit(m, size, {s.x, 100, s.z}, {0, -1, 0});
+    ASSERT_GT(d, 0.0f) << s.x << ", " << s.z;
+    EXPECT_NEAR(100 - d, r.heightAt(s.x, s.z) - 12.0f, 0.25f) << s.x << ", " << s.z;
+  }
+  EXPECT_LT(rayHit(m, size, {0, 100, 0}, {0, -1, 0}), 0.0f);
+  EXPECT_LT(rayHit(m, size, {90, 100, -70}, {0, -1, 0}), 0.0f);
 }
 
 }  // namespace
