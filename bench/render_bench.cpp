@@ -122,6 +122,28 @@ BENCHMARK(RenderHeaviestLevel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The busiest sites above ground at quality 3: the container lanes of the
+// yard (FirstMode 3) and the long loop through open country with its laid
+// track and hills (SecondMode 7), the machine driving.
+// Argument: the level, plus 10 for SecondMode.
+void RenderSiteLevel(benchmark::State& state) {
+  if (!needWindow(state)) return;
+  hs::Application::setQualityLevel(3);
+  const int level = static_cast<int>(state.range(0));
+  bench::startLevel({level < 10 ? "FirstMode" : "SecondMode", level < 10 ? 0 : 1, level % 10});
+  hs::Input::pressKey("Up");
+  for (int i = 0; i < 60; ++i) hs::Engine::get().tick(1.0f / 60.0f);
+  timeFrames(state, "site" + std::to_string(level));
+  hs::Input::releaseKey("Up");
+}
+BENCHMARK(RenderSiteLevel)
+    ->ArgName("site")
+    ->Arg(3)
+    ->Arg(17)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The menus at the default quality, reached with the player's clicks.
 enum class Screen { FirstStart, MainMenu, Settings, ModePanel, LevelGrid, Garage };
 
