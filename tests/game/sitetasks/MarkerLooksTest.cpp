@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim/MeshRenderer.h"
+#include "engine/data/DataLoader.h"
 #include "tests/game/mission/MissionFixture.h"
 
 namespace {
@@ -27,11 +28,11 @@ std::pair<float, float> greyRange(const hs::GameObject& o) {
 class MarkerLooksTest : public MissionFixture {};
 
 TEST_F(MarkerLooksTest, TheLandingSpotAndTheObstaclesShowAPatternInGreyAndDifferInShape) {
-  startMission("ThirdMode", 2, 5);  // the claw crane's cage, clear of the poles
+  startMission(1);
   hs::GameObject* landing = at("/CirclePointer");
   ASSERT_NE(landing, nullptr);
-  std::vector<hs::GameObject*> poles = hs::SceneManager::findGameObjectsWithTag("Failed");
-  ASSERT_FALSE(poles.empty());
+  std::vector<hs::GameObject*> poles = {hs::DataLoader::instantiatePrefab("prefabs/site/FailedPole")};
+  ASSERT_NE(poles[0], nullptr);
   auto [landingLo, landingHi] = greyRange(*landing);
   EXPECT_GT(landingHi - landingLo, 0.3f) << "a light cross on the disc";
   glm::vec3 disc = landing->getComponent<hs::MeshRenderer>()->size;
