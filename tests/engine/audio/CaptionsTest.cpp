@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/Captions.h"
-#include "tests/engine/audio/AudioTestClips.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/audio/CaptionFixture.h"
 
 namespace hs {
 namespace {
@@ -14,35 +10,12 @@ using nlohmann::json;
 using Lines = std::vector<std::string>;
 using namespace hs::test;
 
-std::shared_ptr<AudioClip> told(const std::string& caption, float seconds = 0.5f) {
-  auto clip = constantClip(0.1f, seconds);
-  clip->caption = caption;
-  return clip;
-}
-
-class CaptionsTest : public EngineFixture {
-protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    AudioMixer::reset();
-    Captions::reset();
-    Captions::enabled = true;
-    loadJson("S", {{"objects", {{{"name", "Speaker"}, {"components", {{{"type", "AudioSource"}}}}}}}});
-    speaker = at("/Speaker")->getComponent<AudioSource>();
-  }
-  void TearDown() override {
-    Captions::reset();
-    Captions::enabled = true;
-    EngineFixture::TearDown();
-    AudioMixer::reset();
-  }
-  AudioSource* speaker = nullptr;
-};
+class CaptionsTest : public CaptionFixture {};
 
 TEST_F(CaptionsTest, PlayAndOneShotsPutTheClipsCaptionUpForAFewSeconds) {
-  speaker->clip = told("[Beep] One minute left");
+  speaker->clip = captionedClip("[Beep] One minute left");
   speaker->play();
-  speaker->playOneShot(told("[Clunk] Load hooked on"));
+  speaker->playOneShot(captionedClip("[Clunk] Load hooked on"));
   speaker->playOneShot(constantClip(0.1f, 0.5f));  // a sound with no meaning of its own
   EXPECT_EQ(Captions::showing(), (Lines{"[Beep] One minute left", "[Clunk] Load hooked on"}));
   step(Captions::holdSeconds - 0.1);
@@ -52,42 +25,42 @@ TEST_F(CaptionsTest, PlayAndOneShotsPutTheClipsCaptionUpForAFewSeconds) {
 }
 
 TEST_F(CaptionsTest, ALongClipKeepsItsCaptionWhileItPlaysUpToALimit) {
-  speaker->playOneShot(told("[Tune] Level complete", 4.5f));
+  speaker->playOneShot(captionedClip("[Tune] Level complete", 4.5f));
   step(4.4);
   EXPECT_EQ(Captions::showing(), (Lines{"[Tune] Level complete"}));
   step(0.2);
   EXPECT_TRUE(Captions::showing().empty());
-  speaker->playOneShot(told("[Engine]", 30.0f));
+  speaker->playOneShot(captionedClip("[Engine]", 30.0f));
   step(Captions::longestSeconds + 0.1);
   EXPECT_TRUE(Captions::showing().empty());
 }
 
 TEST_F(CaptionsTest, TheSameCaptionAgainStaysUpOnceAndOnlyTheNewestFewShow) {
-  auto ding = told("[Ding] One more done");
+  auto ding = captionedClip("[Ding] One more done");
   speaker->playOneShot(ding);
   step(2.0);
   speaker->playOneShot(ding);
   EXPECT_EQ(Captions::showing(), (Lines{"[Ding] One more done"}));
   step(2.0);
   EXPECT_EQ(Captions::showing(), (Lines{"[Ding] One more done"})) << "heard again: up 3 s from then";
-  for (const char* c : {"A", "B", "C"}) speaker->playOneShot(told(c));
+  for (const char* c : {"A", "B", "C"}) speaker->playOneShot(captionedClip(c));
   EXPECT_EQ(Captions::showing(), (Lines{"A", "B", "C"}));
 }
 
 TEST_F(CaptionsTest, TimeRunsOnWhileTheGameIsPausedAndASourceThatCannotPlayTellsNothing) {
   Time::setTimeScale(0.0f);
-  speaker->playOneShot(told("[Beep]"));
+  speaker->playOneShot(captionedClip("[Beep]"));
   step(Captions::holdSeconds + 0.1);
   EXPECT_TRUE(Captions::showing().empty()) << "real time, not game time";
   Time::setTimeScale(1.0f);
   speaker->setEnabled(false);
-  speaker->playOneShot(told("[Beep]"));
+  speaker->playOneShot(captionedClip("[Beep]"));
   EXPECT_TRUE(Captions::showing().empty());
 }
 
 TEST_F(CaptionsTest, SwitchedOffNoneShow) {
   Captions::enabled = false;
-  speaker->playOneShot(told("[Beep]"));
+  speaker->playOneShot(captionedClip("[Beep]"));
   EXPECT_TRUE(Captions::showing().empty());
   Captions::enabled = true;
   EXPECT_EQ(Captions::showing(), (Lines{"[Beep]"})) << "switched on again within its time";
