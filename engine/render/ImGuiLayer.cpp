@@ -1,6 +1,5 @@
 #include "engine/render/ImGuiLayer.h"
 
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
@@ -8,7 +7,7 @@
 
 namespace hs {
 
-ImGuiLayer::ImGuiLayer(Window& window, bool embedded) {
+ImGuiLayer::ImGuiLayer(Window& window) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -17,12 +16,12 @@ ImGuiLayer::ImGuiLayer(Window& window, bool embedded) {
   ImGui::StyleColorsDark();
   fonts_.load();
   ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext());
-  ImGui_ImplOpenGL3_Init(embedded ? "#version 300 es" : "#version 330 core");
+  gl_ = std::make_unique<ImGuiGl>();
 }
 
 ImGuiLayer::~ImGuiLayer() {
   if (inFrame_) ImGui::EndFrame();
-  ImGui_ImplOpenGL3_Shutdown();
+  gl_.reset();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
 }
@@ -30,7 +29,6 @@ ImGuiLayer::~ImGuiLayer() {
 void ImGuiLayer::processEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
 
 void ImGuiLayer::beginFrame() {
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   inFrame_ = true;
@@ -39,7 +37,7 @@ void ImGuiLayer::beginFrame() {
 void ImGuiLayer::endFrame() {
   ImGui::Render();
   inFrame_ = false;
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  gl_->draw(*ImGui::GetDrawData());
 }
 
 bool ImGuiLayer::wantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "engine/render/ImGuiGl.h"
 #include "engine/render/UiFonts.h"
 
 union SDL_Event;
@@ -7,12 +10,11 @@ namespace hs {
 
 class Window;
 
-// The Dear ImGui context with its SDL2 and OpenGL 3 backends. The game's UI
+// The Dear ImGui context with its SDL2 backend, drawn by ImGuiGl. The game's UI
 // only borrows its draw lists and fonts; the in-window console uses its widgets.
 class ImGuiLayer {
 public:
-  // `embedded`: the context is OpenGL ES 3.0.
-  ImGuiLayer(Window& window, bool embedded);
+  explicit ImGuiLayer(Window& window);
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -27,6 +29,7 @@ public:
 
 private:
   UiFonts fonts_;
+  std::unique_ptr<ImGuiGl> gl_;
   bool inFrame_ = false;
 };
 

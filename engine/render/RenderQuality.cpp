@@ -10,9 +10,9 @@ RenderQuality RenderQuality::forLevel(int level) {
   // Very Low .. Ultra. Level 0 is for the weakest phones: no shadow pass and
   // a quarter of the pixels.
   static const RenderQuality table[] = {
-      {0, 1, 30, 0.5f, 0.25f, 0.012f, 2},     {512, 1, 35, 0.75f, 0.5f, 0.011f, 2},
-      {1024, 1, 40, 0.85f, 0.75f, 0.011f, 4}, {1024, 4, 45, 1.0f, 1.0f, 0.011f, 4},
-      {2048, 8, 55, 1.0f, 1.0f, 0.01f, 8},    {4096, 8, 70, 1.0f, 1.0f, 0.01f, 8},
+      {0, 1, 30, 0.5f, 0.25f, 0.012f, 2, false},     {512, 1, 35, 0.75f, 0.5f, 0.011f, 2, false},
+      {1024, 1, 40, 0.85f, 0.75f, 0.011f, 4, false}, {1024, 4, 45, 1.0f, 1.0f, 0.011f, 4, true},
+      {2048, 8, 55, 1.0f, 1.0f, 0.01f, 8, true},     {4096, 8, 70, 1.0f, 1.0f, 0.01f, 8, true},
   };
   return table[std::clamp(level, 0, 5)];
 }

@@ -12,7 +12,8 @@ struct RenderQuality {
   float renderScale = 1.0f;    // 3D pixels per window pixel; the UI is always full size
   float particleFraction = 1;  // share of each particle system's particles that is drawn
   float fogDensity = 0.006f;
-  int lights = 4;  // lamps that may light one mesh
+  int lights = 4;              // lamps that may light one mesh
+  bool fullShading = true;     // the sky in reflections and the full highlight; off: a cheaper likeness
 
   static RenderQuality forLevel(int level);  // clamped into 0..5
   static RenderQuality current();            // for Application::qualityLevel()

@@ -25,8 +25,7 @@ bool takeContext() {
 
 }  // namespace
 
-Renderer::Renderer(Window& window)
-    : window_(window), embedded_(takeContext()), imgui_(window, embedded_), ui_(imgui_.fonts()) {
+Renderer::Renderer(Window& window) : window_(window), embedded_(takeContext()), imgui_(window), ui_(imgui_.fonts()) {
   Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }

@@ -50,7 +50,6 @@ bool isFloor(glm::vec3 extent) { return extent.y < 2.0f && std::min(extent.x, ex
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-  lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment);
   depth_.build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
   sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
   glGenVertexArrays(1, &emptyVao_);
@@ -137,11 +136,11 @@ void SceneRenderer::setLamps(const Item& item, int most) {
     colour[k] = l.colour;
     cone[k] = l.cone;
   }
-  lit_.set("uLightCount", n);
+  lit_->set("uLightCount", n);
   if (n == 0) return;
-  lit_.set("uLightPosition[0]", position, n);
-  lit_.set("uLightColor[0]", colour, n);
-  lit_.set("uLightCone[0]", cone, n);
+  lit_->set("uLightPosition[0]", position, n);
+  lit_->set("uLightColor[0]", colour, n);
+  lit_->set("uLightCone[0]", cone, n);
 }
 
 void SceneRenderer::noteGround(const MeshRenderer& m, const Item& item) {
@@ -202,28 +201,40 @@ void SceneRenderer::shadowPass(const RenderQuality& q) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+ShaderProgram& SceneRenderer::litFor(const RenderQuality& q) {
+  int taps = q.shadowMapSize > 0 ? std::clamp(q.shadowTaps, 1, 8) : 0;
+  taps = taps >= 8 ? 8 : taps >= 4 ? 4 : taps;
+  std::unique_ptr<ShaderProgram>& p = litVariants_[taps * 2 + (q.fullShading ? 1 : 0)];
+  if (!p) {
+    p = std::make_unique<ShaderProgram>();
+    std::string fragment = "#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FULL_SHADING " +
+                           (q.fullShading ? "1" : "0") + "\n" + shaders::kLitFragment;
+    p->build("lit", shaders::kLitVertex, fragment.c_str());
+  }
+  return *p;
+}
+
 void SceneRenderer::setFrameUniforms(const RenderQuality& q) {
-  lit_.use();
-  lit_.set("uViewProjection", view_.viewProjection);
-  lit_.set("uSunViewProjection", sunViewProjection_);
-  lit_.set("uSunDirection", sun_);
-  lit_.set("uSunColor", kSunLight);
-  lit_.set("uSkyAmbient", skyAmbient_);
-  lit_.set("uGroundAmbient", groundAmbient_);
-  lit_.set("uZenith", zenithLight_ * kReflectionShare);
-  lit_.set("uHorizon", horizonLight_ * kReflectionShare);
-  lit_.set("uEye", view_.eye);
-  lit_.set("uFogColor", fog_);
-  lit_.set("uFogDensity", q.fogDensity);
-  lit_.set("uExposure", kExposure);
-  lit_.set("uMetresPerTile", kMetresPerTile);
-  lit_.set("uTexture", 0);
-  lit_.set("uShadow", 1);
-  lit_.set("uShadowOn", q.shadowMapSize > 0 ? 1.0f : 0.0f);
-  lit_.set("uShadowTexel", 1.0f / static_cast<float>(std::max(q.shadowMapSize, 1)));
-  lit_.set("uShadowTaps", q.shadowTaps);
+  lit_ = &litFor(q);
+  lit_->use();
+  lit_->set("uViewProjection", view_.viewProjection);
+  lit_->set("uSunViewProjection", sunViewProjection_);
+  lit_->set("uSunDirection", sun_);
+  lit_->set("uSunColor", kSunLight);
+  lit_->set("uSkyAmbient", skyAmbient_);
+  lit_->set("uGroundAmbient", groundAmbient_);
+  lit_->set("uZenith", zenithLight_ * kReflectionShare);
+  lit_->set("uHorizon", horizonLight_ * kReflectionShare);
+  lit_->set("uEye", view_.eye);
+  lit_->set("uFogColor", fog_);
+  lit_->set("uFogDensity", q.fogDensity);
+  lit_->set("uExposure", kExposure);
+  lit_->set("uMetresPerTile", kMetresPerTile);
+  lit_->set("uTexture", 0);
+  lit_->set("uShadow", 1);
+  lit_->set("uShadowTexel", 1.0f / static_cast<float>(std::max(q.shadowMapSize, 1)));
   // About one and a half shadow texels, in metres.
-  lit_.set("uShadowNormalOffset", q.shadowMapSize > 0 ? 1.5f * q.shadowDistance / q.shadowMapSize : 0.0f);
+  lit_->set("uShadowNormalOffset", q.shadowMapSize > 0 ? 1.5f * q.shadowDistance / q.shadowMapSize : 0.0f);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadow_.texture());
   glActiveTexture(GL_TEXTURE0);
@@ -232,18 +243,18 @@ void SceneRenderer::setFrameUniforms(const RenderQuality& q) {
 void SceneRenderer::drawItem(const Item& item, int lamps) {
   const Material& mat = item.mesh->material;
   setLamps(item, lamps);
-  lit_.set("uModel", item.model);
-  lit_.set("uNormalMatrix", item.normalMatrix);
-  lit_.set("uColor", mat.color);
-  lit_.set("uExtent", item.extent);
-  lit_.set("uTiling", mat.mainTextureScale);
-  lit_.set("uOffset", mat.mainTextureOffset);
-  lit_.set("uRoughness", std::clamp(1.0f - mat.smoothness, 0.04f, 1.0f));
-  lit_.set("uMetallic", std::clamp(mat.metallic, 0.0f, 1.0f));
+  lit_->set("uModel", item.model);
+  lit_->set("uNormalMatrix", item.normalMatrix);
+  lit_->set("uColor", mat.color);
+  lit_->set("uExtent", item.extent);
+  lit_->set("uTiling", mat.mainTextureScale);
+  lit_->set("uOffset", mat.mainTextureOffset);
+  lit_->set("uRoughness", std::clamp(1.0f - mat.smoothness, 0.04f, 1.0f));
+  lit_->set("uMetallic", std::clamp(mat.metallic, 0.0f, 1.0f));
   // An emissive surface shows its emission colour however dark it is itself.
   glm::vec3 glow = glm::clamp(mat.emission, glm::vec3(0.0f), glm::vec3(0.98f));
-  lit_.set("uEmission", glow == glm::vec3(0.0f) ? glow : colour::radianceFor(glow, kExposure));
-  lit_.set("uTextured", mat.texture.empty() ? 0.0f : 1.0f);
+  lit_->set("uEmission", glow == glm::vec3(0.0f) ? glow : colour::radianceFor(glow, kExposure));
+  lit_->set("uTextured", mat.texture.empty() ? 0.0f : 1.0f);
   glBindTexture(GL_TEXTURE_2D, textures_.get(mat.texture));
   item.gpu->draw();
   ++stats_.drawCalls;

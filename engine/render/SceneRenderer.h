@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,12 +84,16 @@ private:
   void setSky(glm::vec3 background);
   void shadowPass(const RenderQuality& quality);
   void setFrameUniforms(const RenderQuality& quality);
+  // The lit program for a quality's shadow taps and shading, built on first use.
+  ShaderProgram& litFor(const RenderQuality& quality);
   void drawItem(const Item& item, int lamps);
   void skyPass(const RenderQuality& quality);
   void noteGround(const MeshRenderer& mesh, const Item& item);
   glm::vec3 litGroundColour() const;
 
-  ShaderProgram lit_, depth_, sky_;
+  std::map<int, std::unique_ptr<ShaderProgram>> litVariants_;
+  ShaderProgram* lit_ = nullptr;  // this frame's
+  ShaderProgram depth_, sky_;
   MeshLibrary meshes_;
   TextureCache textures_;
   ShadowMap shadow_;

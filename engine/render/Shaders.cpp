@@ -70,9 +70,7 @@ uniform vec3 uFogColor;  // as it looks
 uniform float uFogDensity;
 uniform float uExposure;
 uniform sampler2DShadow uShadow;
-uniform float uShadowOn;
 uniform float uShadowTexel;
-uniform int uShadowTaps;
 uniform int uLightCount;
 uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, w: 1 / range^2
 uniform vec4 uLightColor[MAX_LIGHTS];     // linear radiance at 1 m
@@ -97,19 +95,23 @@ vec2 faceUv() {
 
 float shadowTap(vec3 p, vec2 offset) { return texture(uShadow, vec3(p.xy + offset * uShadowTexel, p.z)); }
 
-// Each tap is a bilinear 2x2 compare. One tap at the cheap levels; four on a
-// rotated grid; eight on a disc turned per pixel, which trades banding for a
-// fine grain the eye reads as a soft edge.
+// Each tap is a bilinear 2x2 compare: SHADOW_TAPS of them (a variant per
+// count, as a software rasteriser runs both sides of a branch). One at the
+// cheap levels; four on a rotated grid; eight on a disc turned per pixel,
+// which trades banding for a fine grain the eye reads as a soft edge.
 float sunLight() {
-  if (uShadowOn < 0.5) return 1.0;
+#if SHADOW_TAPS == 0
+  return 1.0;
+#else
   vec3 p = vSun.xyz / vSun.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   p.z -= 0.0008;
-  if (uShadowTaps < 4) return shadowTap(p, vec2(0.0));
-  if (uShadowTaps < 8) {
-    return 0.25 * (shadowTap(p, vec2(0.9, 0.3)) + shadowTap(p, vec2(-0.3, 0.9)) + shadowTap(p, vec2(-0.9, -0.3)) +
-                   shadowTap(p, vec2(0.3, -0.9)));
-  }
+#if SHADOW_TAPS == 1
+  return shadowTap(p, vec2(0.0));
+#elif SHADOW_TAPS == 4
+  return 0.25 * (shadowTap(p, vec2(0.9, 0.3)) + shadowTap(p, vec2(-0.3, 0.9)) + shadowTap(p, vec2(-0.9, -0.3)) +
+                 shadowTap(p, vec2(0.3, -0.9)));
+#else
   float a = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
   mat2 turn = mat2(cos(a), sin(a), -sin(a), cos(a)) * 1.8;
   float lit = shadowTap(p, turn * vec2(-0.613, 0.617)) + shadowTap(p, turn * vec2(0.170, -0.040)) +
@@ -117,24 +119,33 @@ float sunLight() {
               shadowTap(p, turn * vec2(-0.651, 0.718) * 0.5) + shadowTap(p, turn * vec2(0.421, 0.027) * 2.0) +
               shadowTap(p, turn * vec2(-0.817, -0.271)) + shadowTap(p, turn * vec2(0.977, -0.108));
   return lit * 0.125;
+#endif
+#endif
 }
 
 // Light arriving along `l` with radiance `e`: Lambert diffuse plus the GGX
 // highlight (Smith visibility, Schlick Fresnel), scaled so a white matte
-// surface facing the light shows e.
+// surface facing the light shows e. The cheap variant keeps the highlight's
+// shape and drops the visibility and Fresnel terms.
 vec3 shade(vec3 n, vec3 v, vec3 l, vec3 e, vec3 diffuse, vec3 f0, float a2) {
   float nl = dot(n, l);
   if (nl <= 0.0) return vec3(0.0);
   vec3 h = normalize(l + v);
-  float nh = max(dot(n, h), 0.0), vh = max(dot(v, h), 0.0), nv = max(dot(n, v), 1e-3);
+  float nh = max(dot(n, h), 0.0);
   float d = nh * nh * (a2 - 1.0) + 1.0;
+#if FULL_SHADING
+  float vh = max(dot(v, h), 0.0), nv = max(dot(n, v), 1e-3);
   float k = sqrt(a2) * 0.5;
   float vis = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
   float f = 1.0 - vh, f2 = f * f;
   vec3 fresnel = f0 + (1.0 - f0) * (f2 * f2 * f);
   return (diffuse + fresnel * (a2 / (d * d) * vis)) * (e * nl);
+#else
+  return (diffuse + f0 * (a2 / (d * d) * 0.25)) * (e * nl);
+#endif
 }
 
+#if FULL_SHADING
 // Karis' fit of the pre-integrated specular response to an even sky.
 vec3 skyResponse(vec3 f0, float roughness, float nv) {
   vec4 r = roughness * vec4(-1.0, -0.0275, -0.572, 0.022) + vec4(1.0, 0.0425, 1.04, -0.04);
@@ -149,6 +160,7 @@ vec3 seen(vec3 r, float roughness, vec3 ambient) {
   vec3 sky = r.y >= 0.0 ? mix(uHorizon, uZenith, sqrt(r.y)) : mix(uHorizon, uGroundAmbient, min(-r.y * 4.0, 1.0));
   return mix(sky, ambient, roughness * roughness);
 }
+#endif
 
 vec3 lamps(vec3 n, vec3 v, vec3 diffuse, vec3 f0, float a2) {
   vec3 sum = vec3(0.0);
@@ -177,10 +189,14 @@ void main() {
   vec3 f0 = mix(vec3(0.04), base, uMetallic);
   vec3 colour = shade(n, v, -uSunDirection, uSunColor * sunLight(), diffuse, f0, a2);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  float nv = max(dot(n, v), 1e-3);
-  vec3 reflected = skyResponse(f0, uRoughness, nv);
+#if FULL_SHADING
+  vec3 reflected = skyResponse(f0, uRoughness, max(dot(n, v), 1e-3));
   colour += diffuse * ambient + reflected * seen(reflect(-v, n), uRoughness, ambient);
-  if (uLightCount > 0) colour += lamps(n, v, diffuse, f0, a2);
+#else
+  vec3 reflected = f0;
+  colour += (diffuse + f0) * ambient;
+#endif
+  colour += lamps(n, v, diffuse, f0, a2);
   colour += uEmission;
   float dist = length(uEye - vWorld);
   float f = dist * uFogDensity;

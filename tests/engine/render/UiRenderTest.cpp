@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SpriteRegistry.h"
+#include "engine/render/Gl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -249,6 +250,16 @@ TEST_F(UiRenderTest, TextIsDrawnInsideItsRectangleWithItsAlignment) {
   ASSERT_GT(left, 0.0) << "the caption's letters are drawn";
   EXPECT_LT(left, r.x + r.width * 0.25);
   EXPECT_GT(right, r.x + r.width * 0.75);
+}
+
+// Every call of a frame (the world, the widgets, text) is one the context has:
+// the second run of this suite is on OpenGL ES 3.0.
+TEST_F(UiRenderTest, AFrameOfWidgetsAndTextRaisesNoGlError) {
+  openAt({1280, 720});
+  while (glGetError() != GL_NO_ERROR) {}
+  hs::Picture p = stage.draw();
+  EXPECT_GT(hs::test::distinctColours(p), 10);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(UiRenderTest, ASlidersKnobFollowsItsValue) {
