@@ -51,7 +51,7 @@ bool isFloor(glm::vec3 extent) { return extent.y < 2.0f && std::min(extent.x, ex
 
 SceneRenderer::SceneRenderer() {
   depth_.build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
-  sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+  sky_.build("sky", shaders::kSkyVertex, (std::string(shaders::kDisplayCurve) + shaders::kSkyFragment).c_str());
   glGenVertexArrays(1, &emptyVao_);
 }
 
@@ -208,7 +208,7 @@ ShaderProgram& SceneRenderer::litFor(const RenderQuality& q) {
   if (!p) {
     p = std::make_unique<ShaderProgram>();
     std::string fragment = "#define SHADOW_TAPS " + std::to_string(taps) + "\n#define FULL_SHADING " +
-                           (q.fullShading ? "1" : "0") + "\n" + shaders::kLitFragment;
+                           (q.fullShading ? "1" : "0") + "\n" + shaders::kDisplayCurve + shaders::kLitFragment;
     p->build("lit", shaders::kLitVertex, fragment.c_str());
   }
   return *p;

@@ -2,6 +2,18 @@
 
 namespace hs::shaders {
 
+// Light as it shows on screen: the filmic curve (a fit of the ACES one) and
+// the sRGB encoding, both as polynomials and square roots.
+const char* const kDisplayCurve = R"(
+uniform float uExposure;
+vec3 toDisplay(vec3 c) {
+  c *= uExposure;
+  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
+}
+)";
+
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -68,7 +80,6 @@ uniform vec3 uHorizon;
 uniform vec3 uEye;
 uniform vec3 uFogColor;  // as it looks
 uniform float uFogDensity;
-uniform float uExposure;
 uniform sampler2DShadow uShadow;
 uniform float uShadowTexel;
 uniform int uLightCount;
@@ -78,13 +89,6 @@ uniform vec4 uLightCone[MAX_LIGHTS];      // spot axis, w: cos of the half angle
 out vec4 fragColor;
 
 vec3 toLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
-
-vec3 toDisplay(vec3 c) {
-  c *= uExposure;
-  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-  return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
-}
 
 vec2 faceUv() {
   vec3 m = vLocal * uExtent;
@@ -251,15 +255,7 @@ uniform vec3 uSunColor;
 uniform vec3 uGroundColor;
 uniform float uGroundHeight;
 uniform float uGroundOn;
-uniform float uExposure;
 out vec4 fragColor;
-
-vec3 toDisplay(vec3 c) {
-  c *= uExposure;
-  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-  return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
-}
 
 void main() {
   vec3 ray = normalize(vFar.xyz / vFar.w - uEye);

@@ -4,6 +4,8 @@
 // version line): no features beyond GLSL ES 3.00.
 namespace hs::shaders {
 
+// Prepended to a fragment body that shows light: declares toDisplay().
+extern const char* const kDisplayCurve;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kDepthVertex;
