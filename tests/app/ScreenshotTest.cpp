@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,35 @@ TEST(Screenshot, AScriptedRunSavesTheWindowAfterTheGivenTimeAndExits) {
   // No temporary files are left beside the pictures.
   for (auto& e : std::filesystem::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST(Screenshot, TheGameDrawsAlikeOnAnOpenGlEsContextAndRefusesAnUnknownContext) {
+  std::string error;
+  ASSERT_TRUE(hs::test::ensureDisplay(error)) << error;
+  std::string dir = hs::test::freshDataFolder("context");
+  std::ofstream(dir + "/script.txt") << "setpref int FirstModeC_LevelChoice 1\nload GamePlay\n";
+  auto shoot = [&](const std::string& context, const std::string& file) {
+    return runGame({"--data-dir", dir, "--set", "render.context=" + context, "--script", dir + "/script.txt",
+                    "--screenshot", dir + "/" + file, "--after", "0.5"},
+                   environ, dir);
+  };
+  GameRun desktop = shoot("gl33", "gl.png");
+  ASSERT_EQ(desktop.exitCode, 0) << desktop.stderrText;
+  GameRun es = shoot("gles3", "es.png");
+  ASSERT_EQ(es.exitCode, 0) << es.stderrText;
+  EXPECT_NE(es.stderrText.find("OpenGL ES"), std::string::npos) << "the log names the context: " << es.stderrText;
+  Png a = readPng(dir + "/gl.png"), b = readPng(dir + "/es.png");
+  ASSERT_EQ(a.rgb.size(), b.rgb.size());
+  ASSERT_FALSE(a.rgb.empty());
+  double difference = 0;
+  for (size_t i = 0; i < a.rgb.size(); ++i)
+    difference += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
+  EXPECT_LT(difference / static_cast<double>(a.rgb.size()), 2.0) << "the same level and screens on both contexts";
+
+  GameRun unknown = shoot("vulkan", "no.png");
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.stderrText.find("render.context"), std::string::npos) << unknown.stderrText;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/no.png"));
 }
 
 TEST(Screenshot, TheHeadlessConsoleSaysScreenshotsNeedTheWindow) {
