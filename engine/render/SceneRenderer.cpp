@@ -5,6 +5,7 @@
 
 #include "engine/anim/Light.h"
 #include "engine/anim/MeshRenderer.h"
+#include "engine/anim/PointLight.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -94,20 +95,30 @@ void SceneRenderer::collect() {
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
+void SceneRenderer::addLamp(glm::vec3 at, glm::vec3 shown, float intensity, float range, glm::vec4 cone) {
+  if (range <= 0.0f || intensity <= 0.0f) return;
+  if (!Frustum(view_.viewProjection).touchesSphere(at, range)) return;
+  Lamp lamp;
+  lamp.position = glm::vec4(at, 1.0f / (range * range));
+  lamp.colour = glm::vec4(colour::toLinear(shown) * (intensity * kLampScale), 0.0f);
+  lamp.cone = cone;
+  lamp.radius = range;
+  lamp.strength = glm::dot(glm::vec3(lamp.colour), glm::vec3(0.3f, 0.6f, 0.1f));
+  lamps_.push_back(lamp);
+}
+
+// Lamps of both kinds: Light (point or spot) and the plain PointLight lamps carry.
 void SceneRenderer::collectLamps() {
   lamps_.clear();
   for (Light* l : SceneManager::findObjectsOfType<Light>()) {
-    if (l->range <= 0.0f || l->intensity <= 0.0f) continue;
     const Transform& t = l->gameObject()->transform();
-    Lamp lamp;
-    lamp.position = glm::vec4(t.position(), 1.0f / (l->range * l->range));
-    lamp.colour = glm::vec4(colour::toLinear(glm::vec3(l->color)) * (l->intensity * kLampScale), 0.0f);
     float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
-    lamp.cone = l->isSpot() ? glm::vec4(glm::normalize(t.forward()), std::cos(half)) : glm::vec4(0, 0, 0, -2.0f);
-    lamp.radius = l->range;
-    lamp.strength = l->intensity * glm::dot(glm::vec3(lamp.colour), glm::vec3(0.3f, 0.6f, 0.1f));
-    if (Frustum(view_.viewProjection).touchesSphere(glm::vec3(lamp.position), lamp.radius)) lamps_.push_back(lamp);
+    glm::vec4 cone = l->isSpot() ? glm::vec4(glm::normalize(t.forward()), std::cos(half)) : glm::vec4(0, 0, 0, -2.0f);
+    addLamp(t.position(), glm::vec3(l->color), l->intensity, l->range, cone);
   }
+  for (const PointLight* l : PointLight::active())
+    if (l->gameObject()->activeInHierarchy())
+      addLamp(l->position(), l->color, l->intensity, l->range, glm::vec4(0, 0, 0, -2.0f));
   stats_.lights = static_cast<int>(lamps_.size());
 }
 

@@ -80,6 +80,7 @@ private:
 
   void collect();
   void collectLamps();
+  void addLamp(glm::vec3 at, glm::vec3 shown, float intensity, float range, glm::vec4 cone);
   void setLamps(const Item& item, int most);
   void setSky(glm::vec3 background);
   void shadowPass(const RenderQuality& quality);

@@ -60,6 +60,18 @@ TEST_F(LightingTest, APointLampLightsTheGroundNearItAndNothingPastItsRange) {
   EXPECT_NEAR(ground(lit, 9, 2), ground(dark, 9, 2), 2) << "past its range";
 }
 
+TEST_F(LightingTest, APlainPointLightOfALampLightsLikeAPointLamp) {
+  hs::Picture dark = stage.draw();
+  loadJson("Lens", json::parse(R"({"objects": [{"name": "Lens", "position": [0, 1.5, 0],
+    "components": [{"type": "PointLight", "intensity": 2, "range": 8}]}]})"));
+  hs::Picture lit = stage.draw();
+  EXPECT_EQ(stage.renderer->stats().lights, 1);
+  EXPECT_GT(ground(lit, 0, 0), ground(dark, 0, 0) + 60);
+  EXPECT_NEAR(ground(lit, 9, 2), ground(dark, 9, 2), 2) << "past its range";
+  at("/Lens")->setActive(false);
+  EXPECT_NEAR(ground(stage.draw(), 0, 0), ground(dark, 0, 0), 2) << "a lamp switched off";
+}
+
 TEST_F(LightingTest, ASpotLampLightsOnlyInsideItsCone) {
   hs::Picture dark = stage.draw();
   // Pointing straight down from 3 m with a 40 degree cone: about 1.1 m round.
