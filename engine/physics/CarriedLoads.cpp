@@ -87,7 +87,8 @@ void CarriedLoads::watchRest(BodyRecord& body, const BodyRecord* carrier, const 
 }
 
 bool CarriedLoads::afterStep(const Bodies& bodies, btDiscreteDynamicsWorld& world, float seconds) {
-  bool changed = releaseTouched(world);
+  bool anyCarried = std::any_of(bodies.begin(), bodies.end(), [](auto& b) { return b->carrier != nullptr; });
+  bool changed = anyCarried && releaseTouched(world);
   // A wheeled machine's speed jitters from step to step; what moves a load is
   // an acceleration kept up for a while.
   float keep = std::exp(-seconds / kAccelerationSeconds);
