@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AutoQuality.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
 #include "app/FocusPause.h"
@@ -63,6 +64,8 @@ public:
   }
 
   bool start(const LaunchOptions& o) {
+    // Pictures of scripted runs stay the same whatever this machine measured.
+    measureQuality_ = o.screenshot.empty() && !AutoQuality::applyStored();
     console_.onFirstCommandNotLoad = loadStartScene;
     bool ranAny = false;
     if (!o.script.empty() && !runScript(console_, o.script, ranAny)) return false;
@@ -153,7 +156,13 @@ private:
     if (SceneManager::loadCount() == shownLoads_) return;
     shownLoads_ = SceneManager::loadCount();
     std::vector<Scene*> scenes = SceneManager::loadedScenes();
-    if (!scenes.empty()) Log::info("First frame shown: " + scenes.front()->name);
+    if (scenes.empty()) return;
+    Log::info("First frame shown: " + scenes.front()->name);
+    // A first start measures the machine once, on the main menu's world.
+    if (measureQuality_ && scenes.front()->name == "MainMenu") {
+      measureQuality_ = false;
+      AutoQuality::measure(renderer_);
+    }
   }
 
   // Without vsync, sleep off the rest of a 60 Hz frame instead of spinning.
@@ -166,6 +175,7 @@ private:
   Window& window_;
   Renderer& renderer_;
   bool shooting_ = false;
+  bool measureQuality_ = false;
   WindowInput input_;
   Console console_;
   ConsoleOverlay overlay_;

@@ -1,8 +1,10 @@
 // Frames of the dearest screens at 1280x720 through the real renderer: the
 // heaviest level (ThirdMode 2, the digger tunnel) at every quality with the
-// digger driving, and every menu screen as a player reaches it (the main
-// menu on a first start with its dialogs up and once they are dismissed,
-// the settings panel, the mode panel, the level grid, the garage).
+// digger driving and at the quality a first start on this machine picks
+// (the game's own measurement on the main menu), and every menu screen at
+// that quality as a player reaches it (the main menu on a first start with
+// its dialogs up and once they are dismissed, the settings panel, the mode
+// panel, the level grid, the garage).
 //
 // Mesa's software rasteriser (llvmpipe) does the work here, so the figures
 // are what a machine without a GPU gets; the goal is a 60 Hz budget
@@ -18,6 +20,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "app/AutoQuality.h"
 #include "bench/BenchPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Window.h"
@@ -45,6 +48,8 @@ Stage& stage() {
     std::string error;
     st.window = hs::Window::open(o, error);
     if (st.window) st.renderer = std::make_unique<hs::Renderer>(*st.window);
+    // HS_BENCH_DRAW_HIDDEN=1 draws hidden widgets and covered worlds too, to compare.
+    if (st.renderer && std::getenv("HS_BENCH_DRAW_HIDDEN")) st.renderer->setLeaveOutHidden(false);
     return st;
   }();
   return s;
@@ -144,8 +149,36 @@ BENCHMARK(RenderSiteLevel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The menus at the default quality, reached with the player's clicks.
+// The menus at the quality a first start picks, reached with the player's clicks.
 enum class Screen { FirstStart, MainMenu, Settings, ModePanel, LevelGrid, Garage };
+void reach(Screen screen);
+
+// What a first start on this machine measures on the main menu (the game's own measurement).
+int firstStartQuality() {
+  static const int level = [] {
+    hs::Application::setQualityLevel(3);
+    reach(Screen::FirstStart);
+    for (int i = 0; i < 5; ++i) stage().renderer->renderFrame(hs::UiPointerLook{});
+    return hs::AutoQuality::measure(*stage().renderer);
+  }();
+  return level;
+}
+
+void RenderHeaviestLevelAtFirstStartQuality(benchmark::State& state) {
+  if (!needWindow(state)) return;
+  int level = firstStartQuality();
+  hs::Application::setQualityLevel(level);
+  bench::startLevel({"ThirdMode", 2, 2});
+  hs::Input::pressKey("Up");
+  for (int i = 0; i < 60; ++i) hs::Engine::get().tick(1.0f / 60.0f);
+  timeFrames(state, "firstStartQuality");
+  hs::Input::releaseKey("Up");
+  state.counters["quality"] = level;
+}
+BENCHMARK(RenderHeaviestLevelAtFirstStartQuality)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void reach(Screen screen) {
   // A player who has not yet picked a mode in this run (a level played
@@ -187,9 +220,11 @@ void reach(Screen screen) {
 
 void RenderMenu(benchmark::State& state, Screen screen, const std::string& name) {
   if (!needWindow(state)) return;
-  hs::Application::setQualityLevel(3);
+  int level = firstStartQuality();
+  hs::Application::setQualityLevel(level);
   reach(screen);
   timeFrames(state, name);
+  state.counters["quality"] = level;
 }
 
 const bool registered = [] {

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Camera.h"
@@ -72,6 +73,30 @@ void Renderer::clearScreen(glm::ivec2 drawable) {
   glViewport(0, 0, drawable.x, drawable.y);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+double Renderer::timeWorld(int level) {
+  RenderQuality q = RenderQuality::forLevel(level);
+  glm::ivec2 drawable = glm::max(window_.drawableSize(), glm::ivec2(1));
+  glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * q.renderScale)), glm::ivec2(1));
+  RenderTarget target;
+  target.resize(size);
+  // The first frame at a level also builds the driver's variants of the shaders.
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    glFinish();
+    auto t0 = std::chrono::steady_clock::now();
+    scene_.render(target.framebuffer(), size, q);
+    glFinish();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return best;
+}
+
+std::string Renderer::glRenderer() const {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? name : "";
 }
 
 void Renderer::drawCameraPictures() {

@@ -31,6 +31,12 @@ public:
   // A frame without overlays, returned as shown (screenshots).
   Picture captureFrame(const UiPointerLook& look = {});
   const RenderStats& stats() const { return scene_.stats(); }
+  // Draws the world of the loaded scenes offscreen at the window's size and
+  // quality `level` a few times and answers the quickest in milliseconds
+  // (the GPU's work included): what that level costs this machine.
+  double timeWorld(int level);
+  // The GL renderer's name ("llvmpipe (LLVM 15.0.6, 256 bits)", a GPU's model).
+  std::string glRenderer() const;
   // Widgets of the last frame left out because opaque ones drawn later hid them.
   int hiddenWidgets() const { return ui_.hiddenObjects(); }
   // Off draws the world and every widget even where they cannot be seen.
