@@ -17,6 +17,7 @@ ImGuiLayer::ImGuiLayer(Window& window) {
   fonts_.load();
   ImGui_ImplSDL2_InitForOpenGL(window.sdl(), window.glContext());
   gl_ = std::make_unique<ImGuiGl>();
+  fonts_.releaseSources();  // the atlas is in GL now
 }
 
 ImGuiLayer::~ImGuiLayer() {

@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/platform/Log.h"
 
@@ -22,27 +24,56 @@ const char* firstExisting(const char* const (&paths)[N]) {
   return nullptr;
 }
 
+std::string readFile(const char* path) {
+  if (!path) return {};
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 void UiFonts::load() {
   ImGuiIO& io = ImGui::GetIO();
   // The console overlay and the fallback use ImGui's own font.
   fallback_ = io.Fonts->AddFontDefault();
-  const char* regular = firstExisting(kRegular);
-  const char* bold = firstExisting(kBold);
-  if (!regular) {
+  files_.assign({readFile(firstExisting(kRegular)), readFile(firstExisting(kBold))});
+  std::string& regular = files_[0];
+  std::string& bold = files_[1];
+  if (regular.empty()) {
     Log::info("No DejaVu Sans font found; the UI uses the built-in font");
+    files_.clear();
     return;
   }
   static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2022, 0x2022, 0};  // Latin-1 and the bullet
-  for (float size : kSizes) {
+  auto add = [&](std::string& file, float size) {
     ImFontConfig cfg;
     cfg.OversampleH = size < 30 ? 2 : 1;  // big glyphs need no subpixel help
     cfg.OversampleV = 1;
     cfg.PixelSnapH = true;
-    regular_.push_back({size, io.Fonts->AddFontFromFileTTF(regular, size, &cfg, ranges)});
-    if (bold) bold_.push_back({size, io.Fonts->AddFontFromFileTTF(bold, size, &cfg, ranges)});
+    cfg.FontDataOwnedByAtlas = false;
+    ImFont* font = io.Fonts->AddFontFromMemoryTTF(file.data(), static_cast<int>(file.size()), size, &cfg, ranges);
+    // The atlas takes a copy of data it does not own; every size of a face
+    // reads the one copy kept here instead.
+    ImFontConfig& added = io.Fonts->ConfigData.back();
+    if (added.FontData != file.data() && added.FontDataOwnedByAtlas) {
+      ImGui::MemFree(added.FontData);
+      added.FontData = file.data();
+      added.FontDataOwnedByAtlas = false;
+    }
+    return font;
+  };
+  for (float size : kSizes) {
+    regular_.push_back({size, add(regular, size)});
+    if (!bold.empty()) bold_.push_back({size, add(bold, size)});
   }
+}
+
+void UiFonts::releaseSources() {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  atlas->ClearTexData();
+  atlas->ClearInputData();
+  files_.clear();
+  files_.shrink_to_fit();
 }
 
 ImFont* UiFonts::nearest(const std::vector<Face>& faces, float pixels) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 struct ImFont;
@@ -12,8 +13,12 @@ namespace hs {
 class UiFonts {
 public:
   // Adds the faces to the current ImGui context's atlas; call before the
-  // GL backend builds the font texture.
+  // GL backend builds the font texture. Each font file is read once and its
+  // bytes shared by every size of that face.
   void load();
+  // Once the atlas is in a GL texture: frees its pixels and the font files'
+  // bytes (the glyph tables the text is laid out with stay).
+  void releaseSources();
 
   struct Choice {
     ImFont* font = nullptr;
@@ -30,6 +35,7 @@ private:
   };
   static ImFont* nearest(const std::vector<Face>& faces, float pixels);
   std::vector<Face> regular_, bold_;
+  std::vector<std::string> files_;  // the font files' bytes, until the atlas is built
   ImFont* fallback_ = nullptr;
 };
 
