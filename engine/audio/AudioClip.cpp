@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/audio/SynthCache.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavReader.h"
 #include "engine/platform/Assets.h"
@@ -80,11 +81,16 @@ std::string captionOf(const std::string& name) {
 std::shared_ptr<AudioClip> fromSynth(const std::string& name) {
   const Json* entry = tableEntry(name);
   if (!entry) return nullptr;
-  std::string error;
-  auto made = ClipSynth::render(*entry, error);
+  std::optional<SynthCache::Samples> made = SynthCache::find(*entry);
   if (!made) {
-    Log::error("AudioClip " + name + ": entry in " + kSynthTable + ".json: " + error);
-    return nullptr;
+    std::string error;
+    auto synthesised = ClipSynth::render(*entry, error);
+    if (!synthesised) {
+      Log::error("AudioClip " + name + ": entry in " + kSynthTable + ".json: " + error);
+      return nullptr;
+    }
+    made = SynthCache::Samples{synthesised->sampleRate, std::move(synthesised->samples)};
+    SynthCache::keep(*entry, *made);
   }
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
