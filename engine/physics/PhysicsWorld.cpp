@@ -171,6 +171,8 @@ void PhysicsWorld::dropDead() {
   std::vector<btRigidBody*> leaving;
   for (auto& b : bodies_)
     if (!b->component && b->inWorld) leaving.push_back(b->body.get());
+  // What sleeps on a body that goes would otherwise hang where it lay.
+  for (btRigidBody* b : leaving) Waker::wakeTouching(*world_, *b);
   world_->removeRigidBodies(leaving);
   for (auto& b : bodies_) {
     if (b->component) continue;
@@ -185,7 +187,11 @@ void PhysicsWorld::dropDead() {
 }
 
 void PhysicsWorld::detach(ColliderRecord& r) {
-  if (r.object && r.objectInWorld) world_->removeCollisionObject(r.object.get());
+  if (r.object && r.objectInWorld) {
+    // A static collider joins no island: nothing else wakes what sleeps on it.
+    if (!r.trigger) Waker::wakeTouching(*world_, *r.object);
+    world_->removeCollisionObject(r.object.get());
+  }
   r.object.reset();
   r.objectInWorld = false;
   if (r.body) {

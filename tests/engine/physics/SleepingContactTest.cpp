@@ -172,20 +172,30 @@ struct SupportCase {
   json bodyPart;  // the plank's Rigidbody, or null
 };
 
-class SupportTest : public PhysicsFixture, public ::testing::WithParamInterface<SupportCase> {};
+class SupportTest : public PhysicsFixture, public ::testing::WithParamInterface<SupportCase> {
+protected:
+  // A stone settles on the plank; `takeAway` then takes the plank away.
+  void sleeperFallsWhen(const std::function<void(GameObject&)>& takeAway) {
+    json plank = P::box({2, 0.2f, 2});
+    json parts = GetParam().bodyPart.is_null() ? json{plank} : json{GetParam().bodyPart, plank};
+    scene({P::ground(), P::object("Plank", {0, 0.1f, 0}, parts),
+           P::object("Stone", {0, 0.7f, 0}, {P::body(), P::box({1, 1, 1})})});
+    // A body resting on a kinematic one never sleeps (Bullet keeps waking it).
+    bool kinematic = !GetParam().bodyPart.is_null() && GetParam().bodyPart["isKinematic"].get<bool>();
+    EXPECT_EQ(settle(), !kinematic);
+    ASSERT_NEAR(find("/Stone")->transform().position().y, 0.7f, 0.01f);
+    takeAway(*find("/Plank"));
+    P::steps(60);
+    EXPECT_NEAR(find("/Stone")->transform().position().y, 0.5f, 0.01f);  // on the ground now
+  }
+};
 
 TEST_P(SupportTest, SleeperFallsWhenItsSupportIsMovedAway) {
-  json plank = P::box({2, 0.2f, 2});
-  json parts = GetParam().bodyPart.is_null() ? json{plank} : json{GetParam().bodyPart, plank};
-  scene({P::ground(), P::object("Plank", {0, 0.1f, 0}, parts),
-         P::object("Stone", {0, 0.7f, 0}, {P::body(), P::box({1, 1, 1})})});
-  // A body resting on a kinematic one never sleeps (Bullet keeps waking it).
-  bool kinematic = !GetParam().bodyPart.is_null() && GetParam().bodyPart["isKinematic"].get<bool>();
-  EXPECT_EQ(settle(), !kinematic);
-  ASSERT_NEAR(find("/Stone")->transform().position().y, 0.7f, 0.01f);
-  find("/Plank")->transform().setPosition({10, 0.1f, 0});
-  P::steps(60);
-  EXPECT_NEAR(find("/Stone")->transform().position().y, 0.5f, 0.01f);  // on the ground now
+  sleeperFallsWhen([](GameObject& plank) { plank.transform().setPosition({10, 0.1f, 0}); });
+}
+
+TEST_P(SupportTest, SleeperFallsWhenItsSupportIsSwitchedOff) {
+  sleeperFallsWhen([](GameObject& plank) { plank.setActive(false); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Supports, SupportTest,
