@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -19,6 +20,13 @@ public:
   float spotAngle = 60.0f;                   // full cone angle of a spot light, degrees
 
   bool isSpot() const { return kind == "spot"; }
+
+  // The lamps of active objects, in the order they were switched on: the
+  // renderer reads them every frame without searching the scene.
+  static const std::vector<Light*>& active();
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace hs

@@ -5,7 +5,6 @@
 
 #include "engine/anim/Light.h"
 #include "engine/anim/MeshRenderer.h"
-#include "engine/anim/PointLight.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -107,18 +106,14 @@ void SceneRenderer::addLamp(glm::vec3 at, glm::vec3 shown, float intensity, floa
   lamps_.push_back(lamp);
 }
 
-// Lamps of both kinds: Light (point or spot) and the plain PointLight lamps carry.
 void SceneRenderer::collectLamps() {
   lamps_.clear();
-  for (Light* l : SceneManager::findObjectsOfType<Light>()) {
+  for (const Light* l : Light::active()) {
     const Transform& t = l->gameObject()->transform();
     float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
     glm::vec4 cone = l->isSpot() ? glm::vec4(glm::normalize(t.forward()), std::cos(half)) : glm::vec4(0, 0, 0, -2.0f);
     addLamp(t.position(), glm::vec3(l->color), l->intensity, l->range, cone);
   }
-  for (const PointLight* l : PointLight::active())
-    if (l->gameObject()->activeInHierarchy())
-      addLamp(l->position(), l->color, l->intensity, l->range, glm::vec4(0, 0, 0, -2.0f));
   stats_.lights = static_cast<int>(lamps_.size());
 }
 

@@ -60,10 +60,10 @@ TEST_F(LightingTest, APointLampLightsTheGroundNearItAndNothingPastItsRange) {
   EXPECT_NEAR(ground(lit, 9, 2), ground(dark, 9, 2), 2) << "past its range";
 }
 
-TEST_F(LightingTest, APlainPointLightOfALampLightsLikeAPointLamp) {
+TEST_F(LightingTest, ALampSwitchedOffLightsNothing) {
   hs::Picture dark = stage.draw();
   loadJson("Lens", json::parse(R"({"objects": [{"name": "Lens", "position": [0, 1.5, 0],
-    "components": [{"type": "PointLight", "intensity": 2, "range": 8}]}]})"));
+    "components": [{"type": "Light", "intensity": 2, "range": 8}]}]})"));
   hs::Picture lit = stage.draw();
   EXPECT_EQ(stage.renderer->stats().lights, 1);
   EXPECT_GT(ground(lit, 0, 0), ground(dark, 0, 0) + 60);
