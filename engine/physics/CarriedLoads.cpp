@@ -67,14 +67,15 @@ void CarriedLoads::beforeStep(const Bodies& bodies) {
     if (!b->carrier || !b->component) continue;
     btRigidBody* machine = bearer(*b);
     if (!machine) continue;
-    btVector3 weight = machine->getGravity() * b->component->mass();
     if (!b->component->useGravity()) continue;
+    btVector3 weight = machine->getGravity() * b->component->mass();
     machine->applyForce(weight, b->body->getCenterOfMassPosition() - machine->getCenterOfMassPosition());
   }
 }
 
 void CarriedLoads::watchRest(BodyRecord& body, const BodyRecord* carrier, const glm::vec3& pull, float seconds) {
-  if (!restsIn(body, seconds) || !carrier) {
+  // Only a load under a carrier pays for the pose test.
+  if (!carrier || !restsIn(body, seconds)) {
     body.restSteps = 0;
     return;
   }

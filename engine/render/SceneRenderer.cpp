@@ -120,6 +120,7 @@ void SceneRenderer::collectLamps() {
 // The `most` lamps that light the item best: those whose reach touches it,
 // strongest at its distance first.
 void SceneRenderer::setLamps(const Item& item, int most) {
+  most = std::min(most, kMaxLamps);  // the shader's arrays hold no more
   picked_.clear();
   for (int i = 0; i < static_cast<int>(lamps_.size()); ++i) {
     float d = glm::length(glm::vec3(lamps_[i].position) - item.centre);

@@ -50,7 +50,7 @@ void UiOverdraw::opaqueShape(const Rect& r, float radius) {
 }
 
 bool UiOverdraw::covered(const Drawn& d, const std::vector<Rect>& covers) const {
-  if (d.vtx1 <= d.vtx0 || d.idx1 <= d.idx0) return false;
+  if (covers.empty() || d.vtx1 <= d.vtx0 || d.idx1 <= d.idx0) return false;
   glm::vec2 lo(1e30f), hi(-1e30f);
   for (int i = d.vtx0; i < d.vtx1; ++i) {
     const ImVec2& p = list_->VtxBuffer[i].pos;

@@ -16,9 +16,7 @@ void EngineSound::start() {
   volume_ = idleVolume;
 }
 
-bool EngineSound::driving() const {
-  return vehicle && vehicle->enabled() && vehicle->gameObject()->activeInHierarchy();
-}
+bool EngineSound::driving() const { return vehicle && vehicle->isActiveAndEnabled(); }
 
 float EngineSound::forwardSpeed() const {
   Rigidbody* body = vehicle ? vehicle->rigidbody() : nullptr;

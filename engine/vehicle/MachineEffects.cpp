@@ -24,9 +24,7 @@ void MachineEffects::start() {
   if (!vehicle) vehicle = gameObject()->getComponent<VehicleController>();
 }
 
-bool MachineEffects::driving() const {
-  return vehicle && vehicle->enabled() && vehicle->gameObject()->activeInHierarchy();
-}
+bool MachineEffects::driving() const { return vehicle && vehicle->isActiveAndEnabled(); }
 
 bool MachineEffects::probeGround() const {
   Rigidbody* body = vehicle->rigidbody();

@@ -18,8 +18,8 @@ class MachineEffects : public Component {
 public:
   Ref<VehicleController> vehicle;  // this object's controller when unset
   Ref<ParticleSystem> smoke, dust;
-  float idleSmoke = 3.0f, fullSmoke = 36.0f;  // puffs per second
-  glm::vec4 idleColor{0.55f, 0.55f, 0.56f, 0.35f}, loadColor{0.2f, 0.2f, 0.21f, 0.55f};
+  float idleSmoke = 3.0f, fullSmoke = 16.0f;  // puffs per second: grey puffs, never a black column
+  glm::vec4 idleColor{0.55f, 0.55f, 0.56f, 0.3f}, loadColor{0.28f, 0.28f, 0.29f, 0.38f};
   float dustPerKmh = 1.5f;  // particles per second for each km/h
   float dustFrom = 3.0f;    // km/h before any dust rises
   std::vector<std::string> dustyGround{"dirt", "sand", "gravel", "mud"};

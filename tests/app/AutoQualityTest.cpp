@@ -57,6 +57,7 @@ TEST_F(AutoQualityTest, AFirstStartMeasuresAndKeepsTheLevelThatLaterStartsBeginA
 
   // The player picks another level for this run; the measured one stays kept.
   hs::Application::setQualityLevel(level == 4 ? 2 : 4);
+  EXPECT_EQ(hs::SettingsStore::getInt(hs::AutoQuality::kKey, -1), level) << "the player's pick is not stored";
   hs::SettingsStore::close();
   hs::Application::setQualityLevel(3);
   hs::SettingsStore::open((folder / "settings.db").string());
