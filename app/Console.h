@@ -40,6 +40,10 @@ public:
   static T number(const std::string& word);
   // Advances the game by whole frames of 1/60 s.
   static void advanceFrames(long frames);
+  // The most game time one command (or a screenshot run) plays: a longer run
+  // would hold the console, and the window, for minutes with no way out.
+  static constexpr int kMaxRunSeconds = 3600;
+  static constexpr long kFramesPerSecond = 60;
 
   // Called before the first command; the host loads the start-up scene
   // unless that command loads a scene itself.

@@ -26,22 +26,20 @@ json load(const Console::Args& args, const std::string&) {
   return nullptr;
 }
 
-// One command runs at most an hour of game time: a longer run would hold the
-// console (and the window) for minutes with no way out.
-constexpr double kMaxStepSeconds = 3600;
-constexpr long kFramesPerSecond = 60;
-
 json step(const Console::Args& args, const std::string&) {
   double seconds = Console::number<double>(only(args, "step SECONDS"));
-  if (!(seconds >= 0) || seconds > kMaxStepSeconds) throw std::runtime_error("seconds must be from 0 to 3600");
-  Console::advanceFrames(std::lround(seconds * kFramesPerSecond));
+  if (!(seconds >= 0) || seconds > Console::kMaxRunSeconds)
+    throw std::runtime_error("seconds must be from 0 to " + std::to_string(Console::kMaxRunSeconds));
+  Console::advanceFrames(std::lround(seconds * Console::kFramesPerSecond));
   return {{"time", Time::time()}};
 }
 
 json frames(const Console::Args& args, const std::string&) {
+  constexpr long kMaxFrames = Console::kMaxRunSeconds * Console::kFramesPerSecond;
   long n = Console::number<long>(only(args, "frames N"));
-  if (n < 0 || n > kMaxStepSeconds * kFramesPerSecond)
-    throw std::runtime_error("frames must be from 0 to 216000 (3600 s)");
+  if (n < 0 || n > kMaxFrames)
+    throw std::runtime_error("frames must be from 0 to " + std::to_string(kMaxFrames) + " (" +
+                             std::to_string(Console::kMaxRunSeconds) + " s)");
   Console::advanceFrames(n);
   return {{"time", Time::time()}};
 }

@@ -1,12 +1,12 @@
 #include "app/GameBoot.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/Console.h"
@@ -32,26 +32,25 @@ std::string launchUsage() {
 namespace {
 
 // Bad numbers on the command line are usage errors (exit code 2), never a
-// wrap or an exception that ends the process.
-// The screenshot run plays this much game time at most, as the console's `step` does.
-constexpr double kMaxAfterSeconds = 3600;
+// wrap or an exception that ends the process. They read as the console reads them.
+template <class T>
+T numberIn(const std::string& text, const std::string& option, T low, T high, const std::string& kind) {
+  try {
+    T n = Console::number<T>(text);
+    if (n >= low && n <= high) return n;
+  } catch (const std::exception&) {}
+  std::ostringstream message;
+  message << option << " needs " << kind << " from " << low << " to " << high << ", got " << text;
+  throw std::invalid_argument(message.str());
+}
 
 double seconds(const std::string& text) {
-  char* end = nullptr;
-  double s = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !(s >= 0 && s <= kMaxAfterSeconds))
-    throw std::invalid_argument("--after needs seconds from 0 to 3600, got " + text);
-  return s;
+  // The screenshot run plays this much game time at most, as the console's `step` does.
+  return numberIn<double>(text, "--after", 0, Console::kMaxRunSeconds, "seconds");
 }
 
 long long wholeNumber(const std::string& text, const std::string& option, long long low, long long high) {
-  char* end = nullptr;
-  errno = 0;
-  long long n = std::strtoll(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || n < low || n > high)
-    throw std::invalid_argument(option + " needs a whole number from " + std::to_string(low) + " to " +
-                                std::to_string(high) + ", got " + text);
-  return n;
+  return numberIn<long long>(text, option, low, high, "a whole number");
 }
 
 }  // namespace

@@ -22,20 +22,9 @@ void activateRoots(const std::vector<GameObject*>& roots) {
   for (GameObject* r : roots) r->refreshActivation();
 }
 
-// Scene loading by name lives in core, which cannot see this layer: hand it the builder.
-const bool builderHandedOver = (SceneManager::setSceneBuilder(&DataLoader::loadScene), true);
-
-}  // namespace
-
-void DataLoader::loadScene(Scene& scene, const std::string& assetName) {
-  const Json& doc = Assets::read(assetName);
-  loadSceneJson(scene, doc, Assets::fileOf(assetName));
-}
-
-void DataLoader::loadSceneJson(Scene& scene, const Json& doc, const std::string& fileLabel) {
+void buildScene(Scene& scene, const Json& doc, const std::string& fileLabel) {
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
     throw DataError(fileLabel, "", "a scene needs an \"objects\" array");
-  checkDepth(doc, fileLabel);
   TreeBuilder builder(fileLabel, false);
   std::vector<std::unique_ptr<GameObject>> built;
   const Json& objects = doc["objects"];
@@ -50,6 +39,21 @@ void DataLoader::loadSceneJson(Scene& scene, const Json& doc, const std::string&
     throw;
   }
   activateRoots(roots);
+}
+
+// Scene loading by name lives in core, which cannot see this layer: hand it the builder.
+const bool builderHandedOver = (SceneManager::setSceneBuilder(&DataLoader::loadScene), true);
+
+}  // namespace
+
+// An asset's depth was checked when it was read.
+void DataLoader::loadScene(Scene& scene, const std::string& assetName) {
+  buildScene(scene, Assets::read(assetName), Assets::fileOf(assetName));
+}
+
+void DataLoader::loadSceneJson(Scene& scene, const Json& doc, const std::string& fileLabel) {
+  checkDepth(doc, fileLabel);
+  buildScene(scene, doc, fileLabel);
 }
 
 GameObject* DataLoader::instantiatePrefab(const std::string& assetName, GameObject* parent) {

@@ -40,14 +40,9 @@ void ReliefCollider::setParams(std::map<std::string, float> params) {
 std::unique_ptr<btCollisionShape> ReliefCollider::createShape(const glm::vec3& scale) const {
   Relief r = relief();
   int n = r.cells + 1;
-  std::vector<float> heights(static_cast<size_t>(n) * static_cast<size_t>(n), 0.0f);
+  std::vector<float> heights = r.gridHeights();
   float half = 0.5f * r.size.y;
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) {
-      float x = -0.5f * r.size.x + r.cellSize(0) * static_cast<float>(i);
-      float z = -0.5f * r.size.z + r.cellSize(2) * static_cast<float>(j);
-      heights[static_cast<size_t>(j) * n + i] = r.heightAt(x, z) - half;
-    }
+  for (float& h : heights) h -= half;
   // Bullet centres the field between the heights it is told of: the mesh's box.
   auto shape = std::make_unique<OwnedHeightField>(n, std::move(heights), half);
   shape->setLocalScaling(

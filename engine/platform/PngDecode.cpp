@@ -72,23 +72,22 @@ std::optional<PngHeader> readPngHeader(std::string_view bytes) {
   return PngHeader{static_cast<int>(w), static_cast<int>(h)};
 }
 
-int pngChannels(std::string_view bytes) {
-  std::optional<std::string> clean = hasSignature(bytes) && fitsInt(bytes) ? checkedChunks(bytes) : std::nullopt;
-  int w = 0, h = 0, channels = 0;
-  if (!clean || !stbi_info_from_memory(bytesOf(*clean), static_cast<int>(clean->size()), &w, &h, &channels)) return 0;
-  return channels;
-}
-
-std::optional<std::vector<std::uint8_t>> decodePng(std::string_view bytes, int channels, PngHeader expected) {
-  if (!hasSignature(bytes) || !fitsInt(bytes) || channels < 1 || channels > 4) return std::nullopt;
+// The file's chunks are checked and copied once, for both the look at its
+// channels and the decode.
+std::optional<PngPixels> decodePng(std::string_view bytes, PngHeader expected, int (*channelsFor)(int imageChannels)) {
+  if (!hasSignature(bytes) || !fitsInt(bytes)) return std::nullopt;
   std::optional<std::string> clean = checkedChunks(bytes);
   if (!clean) return std::nullopt;
-  int w = 0, h = 0, ignored = 0;
-  std::unique_ptr<stbi_uc, StbFree> decoded(
-      stbi_load_from_memory(bytesOf(*clean), static_cast<int>(clean->size()), &w, &h, &ignored, channels));
+  const int size = static_cast<int>(clean->size());
+  int w = 0, h = 0, imageChannels = 0;
+  if (!stbi_info_from_memory(bytesOf(*clean), size, &w, &h, &imageChannels)) return std::nullopt;
+  const int channels = channelsFor(imageChannels);
+  if (channels < 1 || channels > 4) return std::nullopt;
+  int ignored = 0;
+  std::unique_ptr<stbi_uc, StbFree> decoded(stbi_load_from_memory(bytesOf(*clean), size, &w, &h, &ignored, channels));
   if (!decoded || w != expected.width || h != expected.height) return std::nullopt;
   const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(channels);
-  return std::vector<std::uint8_t>(decoded.get(), decoded.get() + count);
+  return PngPixels{channels, std::vector<std::uint8_t>(decoded.get(), decoded.get() + count)};
 }
 
 }  // namespace hs

@@ -16,12 +16,15 @@ struct PngHeader {
 // The image size from the header chunk alone: nothing is decoded or allocated.
 std::optional<PngHeader> readPngHeader(std::string_view bytes);
 
-// Channels the image has (1 to 4) as the decoder would report them; 0 when
-// it does not read.
-int pngChannels(std::string_view bytes);
+// A decoded image: `channels` bytes a pixel, rows from the top.
+struct PngPixels {
+  int channels = 0;
+  std::vector<std::uint8_t> pixels;
+};
 
-// Decoded pixels with `channels` bytes each, rows from the top; nullopt when
+// Decodes the image with as many channels as `channelsFor` asks given the
+// channels the image has (1 to 4, as the decoder reports them); nullopt when
 // the image is broken or its size differs from `expected`.
-std::optional<std::vector<std::uint8_t>> decodePng(std::string_view bytes, int channels, PngHeader expected);
+std::optional<PngPixels> decodePng(std::string_view bytes, PngHeader expected, int (*channelsFor)(int imageChannels));
 
 }  // namespace hs

@@ -25,15 +25,13 @@ bool Texture::loadImage(std::string_view bytes, int maxSide) {
   std::optional<PngHeader> header = readPngHeader(bytes);
   maxSide = std::min(maxSide, kMaxSide);
   if (!header || header->width > maxSide || header->height > maxSide) return false;
-  int channels = pngChannels(bytes);
-  if (channels < 1) return false;
-  TextureFormat format = channels == 2 || channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-  auto decoded = decodePng(bytes, bytesPerPixel(format), *header);
+  // Grey and colour images become RGB, those with alpha RGBA.
+  auto decoded = decodePng(bytes, *header, [](int channels) { return channels == 2 || channels == 4 ? 4 : 3; });
   if (!decoded) return false;
   width_ = header->width;
   height_ = header->height;
-  format_ = format;
-  pixels_ = std::move(*decoded);
+  format_ = decoded->channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+  pixels_ = std::move(decoded->pixels);
   return true;
 }
 

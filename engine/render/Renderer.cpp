@@ -16,17 +16,16 @@
 namespace hs {
 namespace {
 
-// Reads the kind of context the driver gave and builds every shader for it.
-bool takeContext() {
-  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  bool es = version && std::string(version).rfind("OpenGL ES", 0) == 0;
-  ShaderProgram::setEmbedded(es);
-  return es;
+// Every shader is built for the kind of context the window made; this runs
+// before any member that builds one.
+Window& takeContext(Window& window) {
+  ShaderProgram::setEmbedded(window.embedded());
+  return window;
 }
 
 }  // namespace
 
-Renderer::Renderer(Window& window) : window_(window), embedded_(takeContext()), imgui_(window), ui_(imgui_.fonts()) {
+Renderer::Renderer(Window& window) : window_(takeContext(window)), imgui_(window), ui_(imgui_.fonts()) {
   Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }

@@ -46,8 +46,6 @@ public:
   // Where the UI is laid out in the window right now.
   UiViewport uiViewport() const;
   ImGuiLayer& imgui() { return imgui_; }
-  // Whether the context is OpenGL ES (the shaders are then built as GLSL ES 3.00).
-  bool embedded() const { return embedded_; }
 
 private:
   // Map cameras draw first, each into its named picture, for the UI to show.
@@ -58,7 +56,6 @@ private:
   void clearScreen(glm::ivec2 drawable);
 
   Window& window_;
-  bool embedded_;  // before anything that builds a shader
   ImGuiLayer imgui_;
   SceneRenderer scene_;
   UiRenderer ui_;

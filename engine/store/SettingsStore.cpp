@@ -300,10 +300,14 @@ bool removeRow(Connection& c, const std::string& key) {
   return runWrite(c, c.remove, "delete", &key);
 }
 
+// A read-only file is open for reading only: trying a write there would fail,
+// and log that it failed, on every set.
+bool writable(const StoreState& s) { return s.file.db && !s.readOnly; }
+
 // Writes what earlier failures left behind, oldest trouble first. True when
 // nothing is left unsaved.
 bool flushUnsaved(StoreState& s) {
-  if (!s.file.db) return s.unsaved.empty();
+  if (!writable(s)) return s.unsaved.empty();
   for (auto it = s.unsaved.begin(); it != s.unsaved.end();) {
     auto value = s.cache.find(*it);
     bool ok = value != s.cache.end() ? saveRow(s.file, *it, value->second) : removeRow(s.file, *it);
@@ -329,7 +333,7 @@ bool settle(StoreState& s, const std::string& key, bool written) {
 bool store(const std::string& key, Value value) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  bool written = s.file.db && saveRow(s.file, key, value);
+  bool written = writable(s) && saveRow(s.file, key, value);
   // Kept even when the write failed, so this run still behaves consistently.
   s.cache.insert_or_assign(key, std::move(value));
   return settle(s, key, written);
@@ -451,13 +455,13 @@ bool SettingsStore::deleteKey(const std::string& key) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.cache.erase(key);
-  return settle(s, key, s.file.db && removeRow(s.file, key));
+  return settle(s, key, writable(s) && removeRow(s.file, key));
 }
 
 bool SettingsStore::deleteAll() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  bool written = s.file.db && runWrite(s.file, s.file.removeAll, "delete every key");
+  bool written = writable(s) && runWrite(s.file, s.file.removeAll, "delete every key");
   // Every key the file may still hold is to be removed from it later.
   if (!written && !s.wanted.empty())
     for (const auto& entry : s.cache) s.unsaved.insert(entry.first);

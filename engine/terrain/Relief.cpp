@@ -55,4 +55,20 @@ float Relief::heightAt(float x, float z) const {
   return size.y * rise * (0.55f + 0.45f * hills);
 }
 
+glm::vec2 Relief::gridPoint(int i, int j) const {
+  return {-0.5f * size.x + cellSize(0) * static_cast<float>(i), -0.5f * size.z + cellSize(2) * static_cast<float>(j)};
+}
+
+std::vector<float> Relief::gridHeights() const {
+  const int n = cells + 1;
+  std::vector<float> heights;
+  heights.reserve(static_cast<size_t>(n) * static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      glm::vec2 q = gridPoint(i, j);
+      heights.push_back(heightAt(q.x, q.y));
+    }
+  return heights;
+}
+
 }  // namespace hs

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace hs {
 
@@ -26,6 +27,11 @@ struct Relief {
   // How far (x, z) lies outside the flat area, in metres.
   float outside(float x, float z) const;
   float cellSize(int axis) const { return size[axis == 0 ? 0 : 2] / static_cast<float>(cells); }
+  // The grid both the mesh and the collider are made of: (cells + 1) points a
+  // side, point (i, j) at gridPoint(i, j) (x, z from the middle), its height
+  // at gridHeights()[j * (cells + 1) + i].
+  glm::vec2 gridPoint(int i, int j) const;
+  std::vector<float> gridHeights() const;
 };
 
 }  // namespace hs

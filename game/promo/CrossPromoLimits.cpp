@@ -11,6 +11,10 @@ constexpr double kDefaultMaxApps = 20;
 constexpr double kDefaultMaxBytes = 8.0 * 1024 * 1024;
 constexpr double kDefaultIconMaxSide = 512;
 constexpr double kLargestMaxBytes = 256.0 * 1024 * 1024;
+constexpr double kDefaultTimeoutSeconds = 15;
+constexpr double kLongestTimeoutSeconds = 3600;
+constexpr double kDefaultDownloadBytes = 1024 * 1024;  // a list or an icon; far above either
+constexpr double kLargestDownloadBytes = 64.0 * 1024 * 1024;
 
 }  // namespace
 
@@ -21,5 +25,7 @@ CrossPromoLimits CrossPromoLimits::fromConfig() {
   };
   return {static_cast<int>(number("promo.maxApps", kDefaultMaxApps, 0, 1000)),
           static_cast<std::size_t>(number("promo.cacheMaxBytes", kDefaultMaxBytes, 0, kLargestMaxBytes)),
-          static_cast<int>(number("promo.iconMaxSide", kDefaultIconMaxSide, 1, hs::Texture::kMaxSide))};
+          static_cast<int>(number("promo.iconMaxSide", kDefaultIconMaxSide, 1, hs::Texture::kMaxSide)),
+          number("promo.download.timeoutSeconds", kDefaultTimeoutSeconds, 0, kLongestTimeoutSeconds),
+          static_cast<std::size_t>(number("promo.download.maxBytes", kDefaultDownloadBytes, 1, kLargestDownloadBytes))};
 }

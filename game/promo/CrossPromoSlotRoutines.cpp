@@ -1,19 +1,13 @@
 // The slot's routines: downloads that complete across frames.
-#include <algorithm>
 #include <chrono>
 #include <map>
 
 #include "engine/net/WaitForDownload.h"
-#include "engine/platform/Config.h"
 #include "engine/platform/PngDecode.h"
 #include "engine/platform/SpriteRegistry.h"
 #include "game/promo/CrossPromoSlot.h"
 
 namespace {
-
-constexpr double kDefaultTimeoutSeconds = 15;
-constexpr double kDefaultMaxBytes = 1024 * 1024;  // a list or an icon; far above either
-constexpr double kLargestMaxBytes = 64.0 * 1024 * 1024;
 
 bool succeeded(const hs::HttpDownload& download) { return download.state() == hs::HttpDownload::State::Done; }
 
@@ -26,9 +20,8 @@ bool sameIcon(const CrossPromoDescriptor* cached, const CrossPromoDescriptor& fr
 
 std::shared_ptr<hs::HttpDownload> CrossPromoSlot::startDownload(const std::string& url) const {
   hs::HttpOptions options;
-  options.timeoutSeconds = hs::Config::getNumber("promo.download.timeoutSeconds", kDefaultTimeoutSeconds);
-  double maxBytes = hs::Config::getNumber("promo.download.maxBytes", kDefaultMaxBytes);
-  options.maxBytes = static_cast<size_t>(std::clamp(maxBytes, 1.0, kLargestMaxBytes));
+  options.timeoutSeconds = limits_.downloadTimeoutSeconds;
+  options.maxBytes = limits_.downloadMaxBytes;
   return hs::HttpDownload::start(url, options);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Console.h"
+#include "app/GameBoot.h"
 #include "engine/core/Describe.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunGame.h"
@@ -50,6 +51,38 @@ TEST(ConsoleInput, BadLaunchArgumentsAreAUsageError) {
     runGame(args, &exitCode);
     EXPECT_EQ(exitCode, 2) << args[args.size() - 2] << " " << args.back();
   }
+}
+
+LaunchOptions parseWords(const std::vector<std::string>& args) {
+  std::vector<std::string> words = {"heavysite"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  return parseLaunchOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+// The command line reads numbers as the console does, up to the console's own limits.
+TEST(ConsoleInput, LaunchNumbersReadAsConsoleNumbersWithinTheConsoleLimits) {
+  struct Case {
+    std::vector<std::string> args;
+    double after;
+    int level;
+    unsigned seed;
+  };
+  const Case cases[] = {
+      {{"--after", "2.5"}, 2.5, 0, 1},
+      {{"--after", "3600"}, 3600, 0, 1},
+      {{"--after", "1e3"}, 1000, 0, 1},
+      {{"--autoplay", "FirstMode", "7", "--seed", "4294967295"}, 0, 7, 4294967295u},
+      {{"--autoplay", "FirstMode", "3.0", "--seed", "0"}, 0, 3, 0},
+  };
+  for (const Case& c : cases) {
+    LaunchOptions o = parseWords(c.args);
+    EXPECT_DOUBLE_EQ(o.screenshotAfter, c.after) << c.args.back();
+    EXPECT_EQ(o.autoplayLevel, c.level) << c.args.back();
+    EXPECT_EQ(o.autoplaySeed, c.seed) << c.args.back();
+  }
+  EXPECT_THROW(parseWords({"--after", std::to_string(Console::kMaxRunSeconds + 1)}), std::invalid_argument);
 }
 
 // A component whose fields and operation take every kind of number.

@@ -118,7 +118,7 @@ TEST_F(LightingTest, TheContextIsTheKindTheRunAskedFor) {
   ASSERT_NE(version, nullptr);
   bool es = std::strncmp(version, "OpenGL ES", 9) == 0;
   EXPECT_EQ(es, hs::test::embeddedContext()) << version;
-  EXPECT_EQ(stage.renderer->embedded(), es);
+  EXPECT_EQ(stage.window->embedded(), es) << "the shaders are built for the kind the window says it made";
   EXPECT_GT(hs::test::distinctColours(stage.draw()), 20) << "the shaders built and drew on " << version;
 }
 

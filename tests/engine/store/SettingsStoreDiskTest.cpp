@@ -83,16 +83,21 @@ TEST_F(SettingsStoreDiskTest, AFullDiskReportsEachUnsavedWriteAndSavesItOnceTher
   EXPECT_EQ(SettingsStore::getString("Name"), value);
 }
 
+// A store file holding a player's progress, in a folder then made read-only.
+bool savedThenReadOnly(TinyMount& folder, const std::string& file) {
+  SettingsStore::open(file);
+  bool saved = SettingsStore::setInt("Cash", 4321) && SettingsStore::setInt("T_LevelsFirstMode", 7) &&
+               SettingsStore::setInt("LevelStars", 1);
+  SettingsStore::close();
+  return saved && folder.remount(true);
+}
+
 // A read-only data folder used to look like a fresh player.
 TEST_F(SettingsStoreDiskTest, AReadOnlyFolderShowsTheSavedProgressAndSaysItCannotSave) {
   TinyMount folder("ro", "1m");
   REQUIRE_MOUNT(folder);
   const std::string file = folder.path("settings.db");
-  SettingsStore::open(file);
-  ASSERT_TRUE(SettingsStore::setInt("Cash", 4321));
-  ASSERT_TRUE(SettingsStore::setInt("T_LevelsFirstMode", 7));
-  SettingsStore::close();
-  ASSERT_TRUE(folder.remount(true));
+  ASSERT_TRUE(savedThenReadOnly(folder, file));
 
   Log::clearHistory();
   SettingsStore::open(file);
@@ -114,6 +119,32 @@ TEST_F(SettingsStoreDiskTest, AReadOnlyFolderShowsTheSavedProgressAndSaysItCanno
   SettingsStore::open(file);
   EXPECT_EQ(SettingsStore::getInt("Cash"), 5000);
   EXPECT_EQ(SettingsStore::getInt("T_LevelsFirstMode"), 7);
+}
+
+// A read-only store used to try, and log the failure of, every single write.
+TEST_F(SettingsStoreDiskTest, AReadOnlyStoreTriesNoWriteUntilItCanWriteAgain) {
+  TinyMount folder("rowrites", "1m");
+  REQUIRE_MOUNT(folder);
+  const std::string file = folder.path("settings.db");
+  ASSERT_TRUE(savedThenReadOnly(folder, file));
+  SettingsStore::open(file);
+  ASSERT_TRUE(SettingsStore::isReadOnly());
+
+  Log::clearHistory();
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(SettingsStore::setInt("Cash", 5000 + i));
+  EXPECT_FALSE(SettingsStore::deleteKey("T_LevelsFirstMode"));
+  EXPECT_FALSE(SettingsStore::retryUnsaved());
+  for (const LogLine& line : Log::history()) EXPECT_EQ(line.text.find("could not"), std::string::npos) << line.text;
+  EXPECT_EQ(SettingsStore::getInt("Cash"), 5019);
+  EXPECT_FALSE(SettingsStore::hasKey("T_LevelsFirstMode"));
+
+  ASSERT_TRUE(folder.remount(false));
+  EXPECT_TRUE(SettingsStore::retryUnsaved());
+  SettingsStore::close();
+  SettingsStore::open(file);
+  EXPECT_EQ(SettingsStore::getInt("Cash"), 5019);
+  EXPECT_FALSE(SettingsStore::hasKey("T_LevelsFirstMode"));
+  EXPECT_EQ(SettingsStore::getInt("LevelStars"), 1);
 }
 
 TEST_F(SettingsStoreDiskTest, EachDamagedFileIsKeptUnderANumberOfItsOwn) {

@@ -128,3 +128,43 @@ TEST_F(CrossPromoFixture, AnIconIsDecodedWhileFramesGoOn) {
 }
 
 }  // namespace
+
+// Every limit comes out a usable number whatever the configuration holds: a
+// NaN download timeout used to mean no timeout at all, and a NaN byte limit an
+// undefined conversion.
+TEST(CrossPromoLimits, EachLimitIsTheDefaultOrTheNearestBoundForOddValues) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* key;
+    double value;
+    double expected;
+  };
+  auto read = [](const std::string& key) {
+    CrossPromoLimits l = CrossPromoLimits::fromConfig();
+    if (key == "promo.maxApps") return static_cast<double>(l.maxApps);
+    if (key == "promo.cacheMaxBytes") return static_cast<double>(l.maxBytes);
+    if (key == "promo.iconMaxSide") return static_cast<double>(l.iconMaxSide);
+    if (key == "promo.download.timeoutSeconds") return l.downloadTimeoutSeconds;
+    return static_cast<double>(l.downloadMaxBytes);
+  };
+  const Case cases[] = {
+      {"promo.download.timeoutSeconds", nan, 15},
+      {"promo.download.timeoutSeconds", inf, 3600},
+      {"promo.download.timeoutSeconds", -4, 0},
+      {"promo.download.timeoutSeconds", 2.5, 2.5},
+      {"promo.download.maxBytes", nan, 1024 * 1024},
+      {"promo.download.maxBytes", 1e300, 64.0 * 1024 * 1024},
+      {"promo.download.maxBytes", 0, 1},
+      {"promo.download.maxBytes", 4096, 4096},
+      {"promo.maxApps", nan, 20},
+      {"promo.cacheMaxBytes", -inf, 0},
+      {"promo.iconMaxSide", 0, 1},
+  };
+  for (const Case& c : cases) {
+    hs::Config::clear();
+    hs::Config::setJson(c.key, c.value);
+    EXPECT_DOUBLE_EQ(read(c.key), c.expected) << c.key << " = " << c.value;
+  }
+  hs::Config::clear();
+}
