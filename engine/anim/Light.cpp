@@ -25,6 +25,7 @@ const bool registered = describe<Light>("Light")
                             .field("intensity", &Light::intensity)
                             .field("range", &Light::range)
                             .field("spotAngle", &Light::spotAngle)
+                            .field("onAtDusk", &Light::onAtDusk)
                             .done();
 }
 }  // namespace hs

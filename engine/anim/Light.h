@@ -18,6 +18,7 @@ public:
   float intensity = 1.0f;                    // 1: about the sun's light at one metre
   float range = 10.0f;                       // metres
   float spotAngle = 60.0f;                   // full cone angle of a spot light, degrees
+  bool onAtDusk = false;                     // lit only where the sun is low or gone (a street lamp)
 
   bool isSpot() const { return kind == "spot"; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Light.h"
 #include "engine/anim/MeshRenderer.h"
+#include "engine/anim/SceneLighting.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -16,12 +17,12 @@
 namespace hs {
 namespace {
 
-// A warm afternoon sun (linear light; a white matte card facing it shows
-// this much) over a hazy sky. The sky's light is a share of the sky's own
-// brightness, enough to keep shadowed sides readable; the ground throws back
-// its own colour.
-const glm::vec3 kSunLight = colour::toLinear(glm::vec3(0.95f, 0.9f, 0.82f)) * 1.6f;
-constexpr float kExposure = 1.0f;
+// A warm afternoon sun (a white matte card facing it shows its colour times
+// this in linear light) over a hazy sky. The sky's light is a share of the
+// sky's own brightness, enough to keep shadowed sides readable; the ground
+// throws back its own colour. A SceneLighting changes any of them.
+constexpr float kSunStrength = 1.6f;
+const SceneLighting kAfternoon;
 // The sky's light all round (a share of how bright it looks, less blue than
 // it looks: haze and clouds), and as a mirror sees it.
 constexpr float kSkyShare = 0.5f;
@@ -34,6 +35,11 @@ constexpr float kLampScale = 2.0f;
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(-0.32f, -0.77f, 0.56f));
 constexpr float kMetresPerTile = MeshLibrary::kMetresPerTile;
 constexpr int kMaxLamps = 8;  // the lit shader's MAX_LIGHTS
+// Below this much sunlight on level ground (linear luminance) the street
+// lamps come on: under a third of the afternoon's.
+constexpr float kDuskLight = 0.3f;
+// Metres ahead of the camera where the lamps on a large mesh matter most.
+constexpr float kLampFocus = 8.0f;
 
 glm::vec3 nonZero(glm::vec3 v) {
   for (int i = 0; i < 3; ++i)
@@ -56,6 +62,8 @@ SceneRenderer::SceneRenderer() {
 }
 
 glm::vec3 SceneRenderer::sunDirection() {
+  const SceneLighting* place = SceneLighting::current();
+  if (place && glm::length(place->sunDirection) > 0.0f) return glm::normalize(place->sunDirection);
   GameObject* sun = SceneManager::findByPath("/Sun");
   if (!sun) return kDefaultSun;
   glm::vec3 f = sun->transform().forward();
@@ -108,7 +116,9 @@ void SceneRenderer::addLamp(glm::vec3 at, glm::vec3 shown, float intensity, floa
 
 void SceneRenderer::collectLamps() {
   lamps_.clear();
+  bool dusk = glm::dot(sunLight_ * std::max(-sun_.y, 0.0f), glm::vec3(0.3f, 0.6f, 0.1f)) < kDuskLight;
   for (const Light* l : Light::active()) {
+    if (l->onAtDusk && !dusk) continue;
     const Transform& t = l->gameObject()->transform();
     float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
     glm::vec4 cone = l->isSpot() ? glm::vec4(glm::normalize(t.forward()), std::cos(half)) : glm::vec4(0, 0, 0, -2.0f);
@@ -118,7 +128,9 @@ void SceneRenderer::collectLamps() {
 }
 
 // The `most` lamps that light the item best: those whose reach touches it,
-// strongest at its distance first.
+// strongest at its distance first. On a mesh larger than the view's near
+// ground (a long floor under a row of lamps) the distance is taken from the
+// point of it nearest what the camera looks at, so the lamps in view win.
 void SceneRenderer::setLamps(const Item& item, int most) {
   most = std::min(most, kMaxLamps);  // the shader's arrays hold no more
   picked_.clear();
@@ -126,13 +138,21 @@ void SceneRenderer::setLamps(const Item& item, int most) {
     float d = glm::length(glm::vec3(lamps_[i].position) - item.centre);
     if (d < lamps_[i].radius + item.radius) picked_.push_back(i);
   }
+  bool large = item.radius > kLampFocus;
+  glm::vec3 toFocus = view_.eye + view_.forward * kLampFocus - item.centre;
+  float far = std::max(glm::length(toFocus), 1e-3f);
+  glm::vec3 anchor = large ? item.centre + toFocus * std::min(1.0f, item.radius / far) : item.centre;
+  float slack = large ? kLampFocus : item.radius;
+  auto distance = [&](int i) { return glm::length(glm::vec3(lamps_[i].position) - anchor); };
   auto weight = [&](int i) {
-    float d = std::max(glm::length(glm::vec3(lamps_[i].position) - item.centre) - item.radius, 0.0f);
+    float d = std::max(distance(i) - slack, 0.0f);
     return lamps_[i].strength / (d * d + 1.0f);
   };
   if (static_cast<int>(picked_.size()) > most) {
-    std::partial_sort(picked_.begin(), picked_.begin() + most, picked_.end(),
-                      [&](int a, int b) { return weight(a) > weight(b); });
+    std::partial_sort(picked_.begin(), picked_.begin() + most, picked_.end(), [&](int a, int b) {
+      float wa = weight(a), wb = weight(b);
+      return wa != wb ? wa > wb : distance(a) < distance(b);
+    });
     picked_.resize(static_cast<size_t>(most));
   }
   glm::vec4 position[kMaxLamps], colour[kMaxLamps], cone[kMaxLamps];
@@ -167,18 +187,25 @@ void SceneRenderer::noteGround(const MeshRenderer& m, const Item& item) {
 
 // The lit shader's answer (as light) for an unshadowed matte surface facing straight up.
 glm::vec3 SceneRenderer::litGroundColour() const {
-  return groundAlbedo_ * (skyAmbient_ + kSunLight * std::max(-sun_.y, 0.0f));
+  return groundAlbedo_ * (skyAmbient_ + sunLight_ * std::max(-sun_.y, 0.0f));
 }
 
 void SceneRenderer::setSky(glm::vec3 background) {
+  const SceneLighting* set = SceneLighting::current();
+  const SceneLighting& place = set ? *set : kAfternoon;
+  if (place.sky.a > 0.0f) background = glm::vec3(place.sky);
+  exposure_ = std::max(place.exposure, 0.01f);
+  sunLight_ = colour::toLinear(glm::vec3(place.sunColor)) * (kSunStrength * std::max(place.sun, 0.0f));
+  // The horizon pales towards the haze, and the haze is a little warmer still.
+  bool ownHaze = place.haze.a > 0.0f;
   zenith_ = background * glm::vec3(0.78f, 0.86f, 0.98f);
-  horizon_ = glm::mix(background, glm::vec3(1.0f), 0.4f);
-  fog_ = glm::mix(horizon_, glm::vec3(0.8f, 0.78f, 0.72f), 0.25f);
-  zenithLight_ = colour::radianceFor(zenith_, kExposure);
-  horizonLight_ = colour::radianceFor(horizon_, kExposure);
+  horizon_ = glm::mix(background, ownHaze ? glm::vec3(place.haze) : glm::vec3(1.0f), 0.4f);
+  fog_ = ownHaze ? glm::vec3(place.haze) : glm::mix(horizon_, glm::vec3(0.8f, 0.78f, 0.72f), 0.25f);
+  zenithLight_ = colour::radianceFor(zenith_, exposure_);
+  horizonLight_ = colour::radianceFor(horizon_, exposure_);
   glm::vec3 sky = glm::mix(horizonLight_, zenithLight_, 0.6f);
   float grey = glm::dot(sky, glm::vec3(0.2126f, 0.7152f, 0.0722f));
-  skyAmbient_ = glm::mix(glm::vec3(grey), sky, kSkyTint) * kSkyShare;
+  skyAmbient_ = glm::mix(glm::vec3(grey), sky, kSkyTint) * (kSkyShare * std::max(place.ambient, 0.0f));
 }
 
 void SceneRenderer::shadowPass(const RenderQuality& q) {
@@ -188,6 +215,8 @@ void SceneRenderer::shadowPass(const RenderQuality& q) {
   else if (shadow_.size() == 0) shadow_.resize(1);
   stats_.shadowMapSize = q.shadowMapSize;
   if (q.shadowMapSize <= 0) return;
+  // Without a sun the map is never read: nothing need be drawn into it.
+  if (sunLight_ == glm::vec3(0.0f)) return;
   float radius = q.shadowDistance * 0.5f;
   glm::vec3 focus = view_.eye + view_.forward * radius * 0.8f;
   sunViewProjection_ = sunViewProjection(sun_, focus, radius, q.shadowMapSize);
@@ -227,7 +256,7 @@ void SceneRenderer::setFrameUniforms(const RenderQuality& q) {
   lit_->set("uViewProjection", view_.viewProjection);
   lit_->set("uSunViewProjection", sunViewProjection_);
   lit_->set("uSunDirection", sun_);
-  lit_->set("uSunColor", kSunLight);
+  lit_->set("uSunColor", sunLight_);
   lit_->set("uSkyAmbient", skyAmbient_);
   lit_->set("uGroundAmbient", groundAmbient_);
   lit_->set("uZenith", zenithLight_ * kReflectionShare);
@@ -235,7 +264,7 @@ void SceneRenderer::setFrameUniforms(const RenderQuality& q) {
   lit_->set("uEye", view_.eye);
   lit_->set("uFogColor", fog_);
   lit_->set("uFogDensity", q.fogDensity);
-  lit_->set("uExposure", kExposure);
+  lit_->set("uExposure", exposure_);
   lit_->set("uMetresPerTile", kMetresPerTile);
   lit_->set("uTexture", 0);
   lit_->set("uShadow", 1);
@@ -260,7 +289,7 @@ void SceneRenderer::drawItem(const Item& item, int lamps) {
   lit_->set("uMetallic", std::clamp(mat.metallic, 0.0f, 1.0f));
   // An emissive surface shows its emission colour however dark it is itself.
   glm::vec3 glow = glm::clamp(mat.emission, glm::vec3(0.0f), glm::vec3(0.98f));
-  lit_->set("uEmission", glow == glm::vec3(0.0f) ? glow : colour::radianceFor(glow, kExposure));
+  lit_->set("uEmission", glow == glm::vec3(0.0f) ? glow : colour::radianceFor(glow, exposure_));
   lit_->set("uTextured", mat.texture.empty() ? 0.0f : 1.0f);
   glBindTexture(GL_TEXTURE_2D, textures_.get(mat.texture));
   item.gpu->draw();
@@ -275,13 +304,13 @@ void SceneRenderer::skyPass(const RenderQuality& q) {
   sky_.set("uZenith", zenithLight_);
   sky_.set("uHorizon", horizonLight_);
   sky_.set("uFogColor", fog_);
-  sky_.set("uExposure", kExposure);
+  sky_.set("uExposure", exposure_);
   sky_.set("uFogDensity", q.fogDensity);
   sky_.set("uGroundColor", litGroundColour());
   sky_.set("uGroundHeight", groundTop_);
   sky_.set("uGroundOn", groundWidth_ > 0.0f ? 1.0f : 0.0f);
   sky_.set("uSunDirection", sun_);
-  sky_.set("uSunColor", kSunLight);
+  sky_.set("uSunColor", sunLight_);
   glDepthMask(GL_FALSE);
   glDepthFunc(GL_LEQUAL);
   // The screen triangle winds the other way from the world's front faces.
@@ -315,7 +344,7 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   collect();
   collectLamps();
   groundAmbient_ = (groundWidth_ > 0.0f ? groundAlbedo_ : kDefaultGround) *
-                   (skyAmbient_ + kSunLight * std::max(-sun_.y, 0.0f)) * kGroundBounce;
+                   (skyAmbient_ + sunLight_ * std::max(-sun_.y, 0.0f)) * kGroundBounce;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);

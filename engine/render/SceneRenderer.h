@@ -42,7 +42,8 @@ struct RenderStats {
 // along the forward axis of the object named "Sun" when there is one. Past
 // the widest ground slab the sky pass carries the ground on to the horizon.
 // The camera's background colour is the sky as it looks; the light that
-// sky gives (ambient, reflections) follows from it.
+// sky gives (ambient, reflections) follows from it. A SceneLighting in the
+// scene sets the sun, sky, haze and exposure of its place instead.
 class SceneRenderer {
 public:
   SceneRenderer();
@@ -107,6 +108,8 @@ private:
   SceneView view_;
   glm::mat4 sunViewProjection_{1.0f};
   glm::vec3 sun_{0, -1, 0};
+  glm::vec3 sunLight_{0};  // linear light a white card facing the sun shows
+  float exposure_ = 1.0f;
   // The sky as it looks (fog_ also tints particles), and as light.
   glm::vec3 zenith_{0}, horizon_{0}, fog_{0};
   glm::vec3 zenithLight_{0}, horizonLight_{0}, skyAmbient_{0}, groundAmbient_{0};

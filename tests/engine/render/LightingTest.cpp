@@ -2,10 +2,12 @@
 // rendered pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/anim/Light.h"
 #include "engine/anim/MeshRenderer.h"
+#include "engine/anim/SceneLighting.h"
 #include "engine/platform/Application.h"
 #include "engine/render/ColourSpace.h"
 #include "engine/render/Gl.h"
@@ -111,6 +113,82 @@ TEST_F(LightingTest, AGlowingSurfaceShowsItsEmissionColour) {
   EXPECT_NEAR(c.r, 204, 8);
   EXPECT_NEAR(c.g, 89, 8);
   EXPECT_NEAR(c.b, 26, 8);
+}
+
+// A place's own daylight: the sun high in front of the camera over a pale sky.
+const json kDay = json::parse(R"({"type": "SceneLighting", "sun": 1, "sunDirection": [0, -1, 0.4],
+                                  "sky": [0.55, 0.72, 0.9, 1]})");
+// Underground: no sun, a dark sky and haze; the eye opened a little.
+const json kUnderground = json::parse(R"({"type": "SceneLighting", "sun": 0, "sky": [0.03, 0.03, 0.035, 1],
+                                          "haze": [0.04, 0.035, 0.03, 1], "exposure": 1.6})");
+
+TEST_F(LightingTest, APlacesDaylightHoldsOverTheScenesSunAndSkyWhileItIsOn) {
+  hs::Picture night = stage.draw();
+  loadJson("Day", {{"objects", {{{"name", "Day"}, {"components", {kDay}}}}}});
+  hs::Picture day = stage.draw();
+  EXPECT_GT(ground(day, 0, 0), ground(night, 0, 0) + 80) << "its sun lights the yard";
+  EXPECT_GT(ground(day, 3, 4), ground(night, 3, 4) + 80);
+  at("/Day")->setActive(false);
+  EXPECT_NEAR(ground(stage.draw(), 0, 0), ground(night, 0, 0), 2) << "switched off, the scene's own night";
+}
+
+TEST_F(LightingTest, UndergroundOnlyTheLampsLightAndTheLastPlaceSwitchedOnHolds) {
+  loadJson("Day", {{"objects", {{{"name", "Day"}, {"components", {kDay}}}}}});
+  hs::Picture day = stage.draw();
+  loadJson("Tunnel", {{"objects", {{{"name", "Tunnel"}, {"components", {kUnderground}}}}}});
+  hs::Picture dark = stage.draw();
+  EXPECT_LT(ground(dark, 0, 0), ground(day, 0, 0) - 100) << "no sun underground";
+  EXPECT_LT(ground(dark, 3, 4), 40) << "the dark sky gives little light";
+  lamp("Lamp", {0, 1.5f, 0}, {{"range", 8}, {"intensity", 2}});
+  hs::Picture lit = stage.draw();
+  EXPECT_GT(ground(lit, 0, 0), ground(dark, 0, 0) + 60) << "the lamp lights the floor";
+  EXPECT_NEAR(ground(lit, 9, 2), ground(dark, 9, 2), 2) << "past its range it stays dark";
+  at("/Tunnel")->getComponent<hs::SceneLighting>()->exposure = 1.0f;
+  hs::Picture closed = stage.draw();
+  EXPECT_GT(ground(lit, 3, 0), ground(closed, 3, 0) + 15) << "the eye opened to the dark shows the lamp brighter";
+  at("/Tunnel")->setActive(false);
+  at("/Lamp")->setActive(false);
+  EXPECT_NEAR(ground(stage.draw(), 0, 0), ground(day, 0, 0), 2) << "out of the tunnel the day holds again";
+}
+
+TEST_F(LightingTest, APlacesSunDirectionSetsWhereShadowsFall) {
+  loadJson("Pillar", json::parse(R"({"objects": [{"name": "Pillar", "position": [0, 2, 2],
+    "mesh": {"shape": "box", "size": [1, 4, 1], "color": [0.6, 0.6, 0.6, 1]}}]})"));
+  struct Case {
+    float x;  // the way the sun shines across
+    float shaded, sunlit;
+  };
+  for (Case c : {Case{1, 2.5f, -2.5f}, Case{-1, -2.5f, 2.5f}}) {
+    json place = kDay;
+    place["sunDirection"] = {c.x, -1, 0};
+    std::string name = c.x > 0 ? "Westerly" : "Easterly";
+    loadJson(name, {{"objects", {{{"name", name}, {"components", {place}}}}}});
+    hs::Picture p = stage.draw();
+    EXPECT_LT(ground(p, c.shaded, 2), ground(p, c.sunlit, 2) - 30) << "sun shining along x " << c.x;
+    at("/" + name)->setActive(false);
+  }
+}
+
+TEST_F(LightingTest, AStreetLampComesOnOnlyWhenTheSunIsLowOrGone) {
+  hs::Picture dark = stage.draw();
+  lamp("Street", {0, 1.5f, 0}, {{"range", 8}, {"intensity", 2}, {"onAtDusk", true}});
+  EXPECT_GT(ground(stage.draw(), 0, 0), ground(dark, 0, 0) + 60) << "at night";
+  EXPECT_EQ(stage.renderer->stats().lights, 1);
+  struct Case {
+    float sun, height;  // the place's sun and how high it stands (its direction's downward part)
+    int lights;
+  };
+  int n = 0;
+  for (Case c : {Case{1.0f, 1.0f, 0}, Case{1.0f, 0.1f, 1}, Case{0.15f, 1.0f, 1}, Case{0.0f, 1.0f, 1}}) {
+    json place = kDay;
+    place["sun"] = c.sun;
+    place["sunDirection"] = {0, -c.height, std::sqrt(1.0f - c.height * c.height)};
+    std::string name = "Place" + std::to_string(n++);
+    loadJson(name, {{"objects", {{{"name", name}, {"components", {place}}}}}});
+    stage.draw();
+    EXPECT_EQ(stage.renderer->stats().lights, c.lights) << "sun " << c.sun << " at height " << c.height;
+    at("/" + name)->setActive(false);
+  }
 }
 
 TEST_F(LightingTest, TheContextIsTheKindTheRunAskedFor) {
