@@ -17,6 +17,7 @@ constexpr float kStuckAfter = 4.0f;   // seconds without getting closer
 constexpr float kBackAwayFor = 1.6f;  // seconds of reversing out of it
 constexpr int kMostRecoveries = 8;
 constexpr float kReactionLead = 0.1f;  // a joint is let go this early, as the hand is slow
+constexpr float kTapRest = 0.1f;       // after a tap, how long a joint is watched beyond the hand's delay
 
 }  // namespace
 
@@ -58,6 +59,8 @@ void Autopilot::enter() {
   recoveries_ = 0;
   haveReading_ = false;
   settled_ = 0.0f;
+  tapHeld_ = 0.0f;
+  tapWatch_ = inputs_.delay() + kTapRest;
 }
 
 void Autopilot::leave(Outcome outcome) {
@@ -271,6 +274,15 @@ Autopilot::Outcome Autopilot::moveJoint(const json& step, float error, float dt)
   lastReading_ = error;
   haveReading_ = true;
   float tol = step.value("tol", 1.0f);
+  float sign = step.value("sign", 1.0f);
+  float toward = error > 0.0f ? sign : -sign;
+  if (std::abs(error) > tol && std::abs(error) <= tol + step.value("near", 0.0f)) {
+    settled_ = 0.0f;
+    return tap(slider, toward, step.value("pulse", 0.05f), dt);
+  }
+  // Whatever the joint does now, it is watched again before a tap.
+  tapHeld_ = 0.0f;
+  tapWatch_ = inputs_.delay() + kTapRest;
   if (std::abs(error) <= tol) {
     inputs_.slider(slider, 0.0f);
     settled_ += dt;
@@ -281,7 +293,24 @@ Autopilot::Outcome Autopilot::moveJoint(const json& step, float error, float dt)
     inputs_.slider(slider, 0.0f);
     return Outcome::Running;
   }
-  float sign = step.value("sign", 1.0f);
-  inputs_.slider(slider, error > 0.0f ? sign : -sign);
+  inputs_.slider(slider, toward);
+  return Outcome::Running;
+}
+
+// Near the target a fast joint is moved in short taps, each watched until the
+// hand's delay has passed and the joint has come to rest: held, it would run
+// past a tolerance narrower than what it covers while the hand reacts.
+Autopilot::Outcome Autopilot::tap(const std::string& slider, float toward, float pulse, float dt) {
+  if (tapWatch_ > 0.0f) {
+    tapWatch_ -= dt;
+    inputs_.slider(slider, 0.0f);
+  } else if (tapHeld_ == 0.0f || tapHeld_ + dt <= pulse) {  // at least one frame
+    tapHeld_ += dt;
+    inputs_.slider(slider, toward);
+  } else {
+    tapHeld_ = 0.0f;
+    tapWatch_ = inputs_.delay() + kTapRest;
+    inputs_.slider(slider, 0.0f);
+  }
   return Outcome::Running;
 }

@@ -25,6 +25,8 @@ class VehicleController;
 //   aim    {"slider": PATH, "pivot": WHERE, "tool": WHERE, "at": WHERE, "tol": DEG, "sign": 1}
 //          swing a joint (a turntable) until the tool points at the target
 //   reach  the same, moving a joint until the tool is as far out as the target
+//          joint, aim and reach also take "near": within tol + near of the target the slider
+//          is tapped for "pulse" seconds (default 0.05) at a time, for a fast joint and a narrow tol
 //   slider {"path": PATH, "value": V}             hold a slider, then let go
 //   hold   {"keys": [KEY...]}                     hold keys, then let go
 //   key    {"name": KEY}                          tap a key
@@ -66,6 +68,7 @@ private:
   Outcome joint(const nlohmann::json& step, float dt);
   Outcome aim(const nlohmann::json& step, float dt);
   Outcome moveJoint(const nlohmann::json& step, float error, float dt);
+  Outcome tap(const std::string& slider, float toward, float pulse, float dt);
   std::optional<float> geometryError(const nlohmann::json& step) const;
   Outcome brake();
   bool recovering(float dt);
@@ -87,5 +90,6 @@ private:
   float bestDistance_ = 1e9f, sinceProgress_ = 0.0f, recoverFor_ = 0.0f, recoverSteer_ = 0.0f, recoverSpeed_ = -6.0f;
   int recoveries_ = 0;
   float lastReading_ = 0.0f, settled_ = 0.0f;  // a joint's last error
+  float tapHeld_ = 0.0f, tapWatch_ = 0.0f;     // how long the current tap has held, and is still watched
   bool haveReading_ = false;
 };

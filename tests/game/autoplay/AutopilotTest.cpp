@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/SceneManager.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/autoplay/Autopilot.h"
 #include "game/autoplay/AutoplayInputs.h"
@@ -95,6 +96,52 @@ TEST_F(AutopilotTest, ConditionsEndWaitsAndSkipSteps) {
   EXPECT_EQ(reported, (std::vector<std::string>{"Roll", "Stop"}));
   EXPECT_GT(truckAt().z, 3.0f);
   EXPECT_LT(truckAt().z, 12.0f);
+}
+
+// A tower crane whose hook winch is worked by one slider: the hook runs
+// about 6.75 m/s, so a late hand carries it far past a narrow tolerance.
+class HookWinchTest : public AutopilotTest {
+protected:
+  void crane() {
+    json hand = {{"type", "Slider"},
+                 {"minValue", -1},
+                 {"maxValue", 1},
+                 {"springBack", true},
+                 {"onValueChanged", {{{"target", "/Controller"}, {"op", "SliderHandler.Slider13Value"}}}}};
+    json controller = {{"name", "Controller"}, {"components", {{{"type", "SliderHandler"}, {"slider13", "/Hand"}}}}};
+    json slot = {{"name", "Slot"}, {"prefab", "prefabs/vehicles/towercrane"}};
+    json ground = {{"name", "Ground"},
+                   {"position", {0, -0.5, 0}},
+                   {"components", {{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}}}};
+    loadJson("Winch", {{"objects", {ground, controller, {{"name", "Hand"}, {"components", {hand}}}, slot}}});
+    frames(2);
+  }
+
+  // Lowers the hook to a height with a tolerance narrower than the hand's
+  // delay lets a held slider stop in; true when the step was done.
+  bool lowerTo(float height, const json& extra, int frameRate) {
+    json step = {
+        {"name", "Hook down"}, {"op", "joint"}, {"slider", "/Hand"}, {"read", {{"path", kHook}, {"world", "y"}}},
+        {"to", height},        {"tol", 0.15},   {"sign", 1},         {"timeout", 12},
+        {"tries", 1}};
+    step.update(extra);
+    return play(json::array({step}), 0.1f, frameRate, 15);
+  }
+
+  static float hookY() { return hs::SceneManager::findByPath(kHook)->transform().position().y; }
+
+  static constexpr const char* kHook = "/Slot/Standard/HookRig/Hook";
+};
+
+TEST_F(HookWinchTest, ANarrowToleranceIsMetByTappingTheSliderNearTheTarget) {
+  // From the start height (about 9.5 m): a long way down, and a short way.
+  for (float height : {4.0f, 9.0f})
+    for (int rate : {30, 60, 144}) {
+      SetUp();
+      crane();
+      ASSERT_TRUE(lowerTo(height, {{"near", 1.0}, {"pulse", 0.03}}, rate)) << rate << " Hz, stuck at " << failure;
+      EXPECT_NEAR(hookY(), height, 0.15f) << rate << " Hz";
+    }
 }
 
 TEST_F(AutopilotTest, InputsReachTheGameAfterTheirDelay) {
