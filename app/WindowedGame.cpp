@@ -29,6 +29,9 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.1f;  // a stall (window drag, breakpoint) is not a leap in game time
+// A screenshot run plays its game time at full speed and draws only the frames
+// this close to the shot (the camera settles on what it follows in them).
+constexpr double kShotDrawnFor = 2.0;
 
 // Runs the script's commands; false when it cannot be read. Answers go to
 // standard output as in headless runs.
@@ -94,8 +97,10 @@ public:
       playAutopilot(dt);
       Engine::get().tick(dt);
       played += dt;
-      renderer_.renderFrame(input_.look(renderer_.uiViewport()), [this] { overlay_.draw(); });
-      noteFirstFrame();
+      if (!shooting || played + kShotDrawnFor >= o.screenshotAfter) {
+        renderer_.renderFrame(input_.look(renderer_.uiViewport()), [this] { overlay_.draw(); });
+        noteFirstFrame();
+      }
       overlay_.runPending();
       if (!window_.vsynced() && !shooting) pace(now);
     }
