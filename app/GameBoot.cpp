@@ -26,7 +26,8 @@ namespace hs {
 std::string launchUsage() {
   return "usage: heavysite [--headless] [--assets DIR] [--data-dir DIR] [--set NAME=VALUE]... [--script FILE]\n"
          "                 [--screenshot FILE --after SECONDS]\n"
-         "                 [--autoplay MODE LEVEL [--seed N] [--pro]]\n";
+         "                 [--autoplay MODE LEVEL [--seed N] [--pro]]\n"
+         "                 [--pictures --script FILE]\n";
 }
 
 namespace {
@@ -75,6 +76,7 @@ LaunchOptions parseLaunchOptions(int argc, char** argv) {
       o.autoplayLevel = static_cast<int>(wholeNumber(value(i), "--autoplay LEVEL", 1, 1000));
     } else if (a == "--seed") o.autoplaySeed = static_cast<unsigned>(wholeNumber(value(i), a, 0, UINT_MAX));
     else if (a == "--pro") o.autoplayPro = true;
+    else if (a == "--pictures") o.pictures = true;
     else if (a == "--set") {
       std::string kv = value(i);
       size_t eq = kv.find('=');

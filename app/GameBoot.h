@@ -21,6 +21,8 @@ struct LaunchOptions {
   int autoplayLevel = 0;
   unsigned autoplaySeed = 1;
   bool autoplayPro = false;
+  // --pictures: a hidden window runs the --script (which saves pictures) and the game ends.
+  bool pictures = false;
 };
 
 // Throws std::invalid_argument with a readable message on a bad command line.

@@ -22,13 +22,31 @@ nlohmann::json screenshot(const Console::Args&, const std::string& rest) {
   return {{"saved", rest}};
 }
 
+PictureTaker& pictureTaker() {
+  static PictureTaker t;
+  return t;
+}
+
+nlohmann::json picture(const Console::Args& args, const std::string&) {
+  if (args.size() != 3) throw std::runtime_error("usage: picture FILE WIDTH HEIGHT");
+  int width = Console::number<int>(args[1]), height = Console::number<int>(args[2]);
+  if (width < 1 || height < 1 || width > 2048 || height > 2048)
+    throw std::runtime_error("WIDTH and HEIGHT are from 1 to 2048");
+  if (!pictureTaker()) throw std::runtime_error("pictures need the window (this run is headless)");
+  std::string error;
+  if (!pictureTaker()(args[0], width, height, error)) throw std::runtime_error(error);
+  return {{"saved", args[0]}};
+}
+
 const bool registered = [] {
   Console::addCommand("screenshot", "FILE", screenshot);
+  Console::addCommand("picture", "FILE WIDTH HEIGHT", picture);
   return true;
 }();
 
 }  // namespace
 
 void setScreenshotTaker(ScreenshotTaker t) { taker() = std::move(t); }
+void setPictureTaker(PictureTaker t) { pictureTaker() = std::move(t); }
 
 }  // namespace hs

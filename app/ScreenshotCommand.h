@@ -11,4 +11,8 @@ using ScreenshotTaker = std::function<bool(const std::string& path, std::string&
 // runs) the console's `screenshot FILE` answers with an error.
 void setScreenshotTaker(ScreenshotTaker taker);
 
+// Saves a PNG of the world alone (no widgets) at a size, for `picture FILE WIDTH HEIGHT`.
+using PictureTaker = std::function<bool(const std::string& path, int width, int height, std::string& error)>;
+void setPictureTaker(PictureTaker taker);
+
 }  // namespace hs

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -18,11 +19,13 @@
 #include "engine/device/Window.h"
 #include "engine/device/WindowInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Haptics.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/menus/MenuPictures.h"
 
 namespace hs {
 namespace {
@@ -59,8 +62,13 @@ public:
         [this](float strength, float seconds) { return input_.gamepads().rumble(strength, seconds); });
     setScreenshotTaker(
         [this](const std::string& path, std::string& error) { return renderer_.captureFrame().savePng(path, &error); });
+    setPictureTaker([this](const std::string& path, int width, int height, std::string& error) {
+      return renderer_.captureWorld({width, height}).savePng(path, &error);
+    });
   }
   ~Session() {
+    MenuPictures::setPainter("", {});
+    setPictureTaker(nullptr);
     setScreenshotTaker(nullptr);
     Haptics::setRumbleHook(nullptr);
     Application::setUrlOpener(nullptr);
@@ -193,8 +201,9 @@ private:
 int runWindowed(const LaunchOptions& o) {
   WindowOptions wo;
   bool shooting = !o.screenshot.empty();
-  wo.allowOffscreen = shooting;  // a picture needs no one to look at the window
-  wo.vsync = !shooting;
+  wo.allowOffscreen = shooting || o.pictures;  // a picture needs no one to look at the window
+  wo.hidden = o.pictures;
+  wo.vsync = !shooting && !o.pictures;
   wo.size = glm::ivec2(configuredScreenSize());
   std::string context = Config::getString("render.context", "gl33");
   if (context != "gl33" && context != "gles3") {
@@ -217,7 +226,15 @@ int runWindowed(const LaunchOptions& o) {
   }
   AudioDevice audio;
   Session session(*window, *renderer);
+  // Menus ask a run of their own for the pictures they miss; picture and
+  // screenshot runs show what is there and ask for nothing.
+  if (o.screenshot.empty() && !o.pictures) {
+    std::error_code ec;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    MenuPictures::setPainter(self, {"--assets", Assets::directory(), "--set", "render.context=" + context});
+  }
   if (!session.start(o)) return 2;
+  if (o.pictures) return 0;
   return session.loop(o);
 }
 

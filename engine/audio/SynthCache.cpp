@@ -1,12 +1,12 @@
 #include "engine/audio/SynthCache.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildStamp.h"
 #include "engine/platform/DataFolder.h"
 
 namespace hs::SynthCache {
@@ -15,32 +15,8 @@ namespace {
 constexpr char kMagic[8] = {'H', 'S', 'C', 'L', 'I', 'P', '1', '\n'};
 constexpr size_t kHeader = sizeof kMagic + 2 * sizeof(std::uint32_t);
 
-std::uint64_t fnv(std::uint64_t h, const std::string& s) {
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
-// The running program's size and time: a rebuilt synthesiser is a new program.
-const std::string& programStamp() {
-  static const std::string stamp = [] {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::string();
-    auto size = std::filesystem::file_size(exe, ec);
-    auto time = std::filesystem::last_write_time(exe, ec).time_since_epoch().count();
-    return ec ? std::string() : exe.string() + ":" + std::to_string(size) + ":" + std::to_string(time);
-  }();
-  return stamp;
-}
-
-std::string hex(std::uint64_t h) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-  return text;
-}
-
 // Clips of one build live in a folder of their own; a new build clears the old folders away.
-std::string folderOfThisBuild() { return "cache/clips/" + hex(fnv(1469598103934665603ull, programStamp())); }
+std::string folderOfThisBuild() { return "cache/clips/" + BuildStamp::hex(BuildStamp::hash(BuildStamp::program())); }
 
 void dropOtherBuilds() {
   static std::string doneIn;  // once a run for each data folder
@@ -56,8 +32,8 @@ void dropOtherBuilds() {
 }  // namespace
 
 std::string fileFor(const nlohmann::json& entry) {
-  if (Application::dataFolder().empty() || programStamp().empty()) return "";
-  return folderOfThisBuild() + "/" + hex(fnv(1469598103934665603ull, entry.dump())) + ".clip";
+  if (Application::dataFolder().empty() || BuildStamp::program().empty()) return "";
+  return folderOfThisBuild() + "/" + BuildStamp::hex(BuildStamp::hash(entry.dump())) + ".clip";
 }
 
 std::optional<Samples> find(const nlohmann::json& entry) {

@@ -48,6 +48,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // outlines keep off their own objects by it
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   w->window_ =
       SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x, o.size.y, flags);
   if (!w->window_) {

@@ -17,6 +17,8 @@ struct WindowOptions {
   bool allowOffscreen = false;
   // An OpenGL ES 3.0 context (what phones have) instead of desktop GL 3.3 core.
   bool embedded = false;
+  // Never shown: a run that only draws offscreen pictures.
+  bool hidden = false;
 };
 
 // The game's SDL window with its OpenGL 3.3 core or OpenGL ES 3.0 context

@@ -116,6 +116,16 @@ void Renderer::drawCameraPictures() {
   ui_.cameraPictures = std::move(shown);
 }
 
+Picture Renderer::captureWorld(glm::ivec2 size) {
+  size = glm::clamp(size, glm::ivec2(1), glm::ivec2(2048));
+  RenderTarget target;
+  target.resize(size);
+  scene_.render(target.framebuffer(), size, RenderQuality::current());
+  Picture p = RenderTarget::read(target.framebuffer(), size);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return p;
+}
+
 Picture Renderer::captureFrame(const UiPointerLook& look) {
   Picture p;
   renderFrame(look, {}, &p);

@@ -30,6 +30,8 @@ public:
   void renderFrame(const UiPointerLook& look, const std::function<void()>& overlay = {}, Picture* capture = nullptr);
   // A frame without overlays, returned as shown (screenshots).
   Picture captureFrame(const UiPointerLook& look = {});
+  // The world alone through the main camera, drawn offscreen at `size` (thumbnails).
+  Picture captureWorld(glm::ivec2 size);
   const RenderStats& stats() const { return scene_.stats(); }
   // Draws the world of the loaded scenes offscreen at the window's size and
   // quality `level` a few times and answers the quickest in milliseconds

@@ -144,6 +144,14 @@ void ChoicemodeSelection::showOpenModes() {
   if (third) hs::setActive(ThirdModeLock, false);
   hs::setActive(SecondModeCardLock, !second);
   hs::setActive(ThirdModeCardLock, !third);
+  showPictures(totalLevels);
+}
+
+void ChoicemodeSelection::showPictures(int openLevels) {
+  if (!Pictures) return;
+  Pictures->show(choiceModeName, totalLevelCount, openLevels,
+                 {true, SettingsStore::getInt(PrefKeys::SecondModeUnlocked, 0) == 1,
+                  SettingsStore::getInt(PrefKeys::ThirdModeUnlocked, 0) == 1});
 }
 
 void ChoicemodeSelection::CheckVideoLevelStatus() {
@@ -211,6 +219,7 @@ void ChoicemodeSelection::UnlockLevelOnVideo_Success() {
   t += 1;
   SettingsStore::setInt(levelsKey(), t);
   DatabaseManager::SetLevelNo(t, choiceModeName);
+  showPictures(t);
   try {
     levelNo = t;
     highlight(t);

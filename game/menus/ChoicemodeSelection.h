@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MenuPictures.h"
 #include "game/mission/ObjectiveTable.h"
 #include "game/state/RunState.h"
 
@@ -48,6 +49,8 @@ public:
   hs::Ref<hs::Text> ModeTitleText;
   // Under each slot: the level's best time, shown once the level was finished.
   std::vector<hs::Ref<hs::Text>> BestTimes;
+  // The cards' and slots' pictures, greyed where locked.
+  hs::Ref<MenuPictures> Pictures;
 
   int levelNo = 1;
   int totalLevels = 1;
@@ -100,6 +103,7 @@ private:
   void showStars();
   void showBestTimes();
   void showOpenModes();
+  void showPictures(int openLevels);
   void enableNextBtn(bool on);
   void highlight(int level);
   void unlockModeOnVideo(const std::string& modeKey, const std::string& levelsKey);
