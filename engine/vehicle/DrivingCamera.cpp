@@ -125,7 +125,7 @@ void DrivingCamera::follow(const GameObject& t, float dt, const Pose& pose) {
   eased_ = placed_ ? glm::mix(eased_, wanted, ease) : wanted;
   ahead_ = placed_ ? glm::mix(ahead_, pose.ahead, ease) : pose.ahead;
   glm::vec3 aim = at + f * ahead_ + glm::vec3(0, lookHeight, 0);
-  placeInView(t, aim, eased_, placed_ ? ease : 1.0f);
+  placeInView(t, aim, eased_, placed_ ? ease : 1.0f, at + glm::vec3(0, lookHeight, 0));
   placed_ = true;
 }
 
@@ -152,7 +152,7 @@ void DrivingCamera::frame(const GameObject& t, const WorkView& w, float dt) {
   float ease = 1.0f - std::exp(-followSharpness * dt);
   eased_ = placed_ ? glm::mix(eased_, fit.eye, ease) : fit.eye;
   aim_ = placed_ ? glm::mix(aim_, fit.aim, ease) : fit.aim;
-  placeInView(t, aim_, eased_, placed_ ? ease : 1.0f);
+  placeInView(t, aim_, eased_, placed_ ? ease : 1.0f, w.body().center);
   placed_ = true;
 }
 
@@ -187,12 +187,16 @@ void DrivingCamera::lookAround(float dt) {
   lookPitch_ *= back;
 }
 
-void DrivingCamera::placeInView(const GameObject& t, glm::vec3 aim, glm::vec3 wanted, float ease) {
-  float line = glm::length(wanted - aim);
-  float clear = line > 1e-3f ? freeLength(t, aim, wanted) / line : 1.0f;
+void DrivingCamera::placeInView(const GameObject& t, glm::vec3 aim, glm::vec3 wanted, float ease, glm::vec3 seen) {
+  // The line runs from the machine, not from the aim: a framed view aims at a
+  // point of its axis, which over a far target may lie past the machine or
+  // under the ground, and a building can stand between eye and machine while
+  // that point's line is free.
+  float line = glm::length(wanted - seen);
+  float clear = line > 1e-3f ? freeLength(t, seen, wanted) / line : 1.0f;
   // In at once, so nothing ever hides the vehicle; out again gently.
   reach_ = std::min(clear, glm::mix(reach_, 1.0f, ease));
-  place(aim + (wanted - aim) * reach_);
+  place(seen + (wanted - seen) * reach_);
   transform().lookAt(aim);
 }
 
@@ -228,7 +232,8 @@ void DrivingCamera::circle(const GameObject& t, float dt) {
   orbitAngle_ = std::fmod(orbitAngle_ + kOrbitDegreesPerSecond * dt, 360.0f);
   float a = glm::radians(orbitAngle_);
   glm::vec3 wanted = at + glm::vec3(std::sin(a) * orbitRadius_, orbitHeight_, std::cos(a) * orbitRadius_);
-  placeInView(t, at + glm::vec3(0, lookHeight, 0), wanted, 1.0f - std::exp(-followSharpness * dt));
+  glm::vec3 aim = at + glm::vec3(0, lookHeight, 0);
+  placeInView(t, aim, wanted, 1.0f - std::exp(-followSharpness * dt), aim);
   placed_ = false;
 }
 

@@ -20,9 +20,11 @@ class WorkView;
 // While the process-wide `orbit` is set the camera circles the vehicle at 30
 // degrees per second of game time, from where it was, at the same radius and
 // height. A CameraShake on the same object is applied on top of whichever pose.
-// In every view, a solid collider between the aim point and the camera (a
+// In every view, a solid collider between the machine and the camera (a
 // parked truck, a wall) pulls the camera in front of it at once; it eases
-// back out once the view is clear. The target's own colliders never pull it in.
+// back out once the view is clear. The line runs from the vehicle at its
+// look height, or from the centre of a framed machine's body. The target's
+// own colliders never pull it in.
 //
 // carCam: when set, start() reads that object's local position p as the
 // follow offset: height = p.y, distance = |p.z| (if not 0), sideOffset = p.x.
@@ -92,9 +94,9 @@ private:
 
   // Along the line from `aim` to `wanted`, the distance free of colliders not on `target`.
   float freeLength(const GameObject& target, glm::vec3 aim, glm::vec3 wanted) const;
-  // On the line from `aim` to `wanted`, in front of whatever blocks it, looking at `aim`;
-  // `ease` is how much of the way back out a cleared view comes this frame.
-  void placeInView(const GameObject& target, glm::vec3 aim, glm::vec3 wanted, float ease);
+  // On the line from `seen` (the machine) to `wanted`, in front of whatever blocks it, looking
+  // at `aim`; `ease` is how much of the way back out a cleared view comes this frame.
+  void placeInView(const GameObject& target, glm::vec3 aim, glm::vec3 wanted, float ease, glm::vec3 seen);
   void place(const glm::vec3& position);
   void applyShake();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/vehicle/WorkView.h"
@@ -25,13 +26,14 @@ protected:
     DrivingCamera::invertLook = false;
     VehicleFixture::TearDown();
   }
-  void build(json extra = json::array()) {
+  void build(json extra = json::array(), json camera = json::object()) {
+    SceneManager::unloadAll();  // a test may build its site again
     json machine = vehicle("Digger", {0, 0.5f, 0});
     machine["components"].push_back(
         {{"type", "WorkView"}, {"tool", "/Digger/Bucket"}, {"workYaw", 40}, {"workPitch", 35}});
     machine["children"] = {object("Bucket", {0, 0.5f, 6}, json::array())};
-    json objects = {flatGround(), machine,
-                    object("Cam", {0, 20, -40}, {{{"type", "Camera"}}, {{"type", "DrivingCamera"}}})};
+    camera["type"] = "DrivingCamera";
+    json objects = {flatGround(), machine, object("Cam", {0, 20, -40}, {{{"type", "Camera"}}, camera})};
     for (auto& o : extra) objects.push_back(o);
     scene(objects);
   }
@@ -107,6 +109,53 @@ TEST_F(DrivingCameraFramingTest, ATurnedViewIsStillPulledInFrontOfWhatBlocksIt) 
   cam().lookReturnSharpness = 0.0f;
   frames(120);
   EXPECT_GT(camAt().x, -8.0f) << "the camera stays on the machine's side of the pillar";
+}
+
+// The work view framed on a target far ahead aims at a point of its axis
+// well past the machine, which may lie under the ground, and a building can
+// stand between the camera and the machine while that point's line is free.
+// Either way the camera comes in until it sees the machine, and rests there.
+TEST_F(DrivingCameraFramingTest, AViewFramedOnAFarTargetKeepsTheMachineInSight) {
+  auto sight = [&](glm::vec3 from) {
+    glm::vec3 to = camAt() - from;
+    RaycastHit hit;
+    bool blocked = Physics::raycast(from, glm::normalize(to), hit, glm::length(to));
+    return blocked ? hit.gameObject()->path() : std::string("nothing");
+  };
+  struct Case {
+    glm::vec3 target;
+    bool building;
+    const char* what;
+  };
+  for (Case c : {Case{{0, 0.5f, 26}, false, "a far target on the ground: the aim is under it"},
+                 Case{{0, 6, 26}, true, "a raised target: the aim is in the open, a building by the machine"}}) {
+    SCOPED_TRACE(c.what);
+    json aimed = {{"workTarget", "/Target"}};
+    json target = object("Target", c.target, json::array());
+    build({target}, aimed);
+    cam().switchView();
+    frames(300);
+    glm::vec3 machine = at("/Digger")->getComponent<WorkView>()->body().center;
+    json extra = {target};
+    if (c.building) {
+      glm::vec3 eye = camAt(), look = at("/Cam")->transform().forward();
+      ASSERT_GT(eye.y, 8.0f) << "the camera stands where the view wants it";
+      glm::vec3 block = glm::mix(machine, eye, 0.4f);
+      glm::vec3 off = block - eye;
+      // Clear of the aim's line (more than the box's half diagonal), so only the machine's line is blocked.
+      ASSERT_GT(glm::length(off - look * glm::dot(off, look)), 1.6f);
+      extra.push_back(object("Building", block, {box({1.5f, 1.5f, 1.5f})}));
+      build(extra, aimed);
+      cam().switchView();
+      frames(300);
+    }
+    EXPECT_GT(camAt().y, 1.0f) << "above the ground";
+    EXPECT_EQ(sight(machine), "nothing") << "between the machine and the camera";
+    EXPECT_GT(glm::distance(camAt(), machine), 3.0f) << "pulled in, not onto the machine";
+    glm::vec3 rested = camAt();
+    frames(60);
+    EXPECT_LT(glm::distance(camAt(), rested), 0.05f) << "it rests, not stepping in and out";
+  }
 }
 
 }  // namespace
