@@ -1,5 +1,6 @@
 #include "engine/device/KeyBindings.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -18,6 +19,7 @@ struct State {
   std::vector<KeyBindings::Action> actions;
   std::map<std::string, Binding, std::less<>> bound;
   std::string capture;
+  unsigned revision = 0;
 };
 
 State& state() {
@@ -38,6 +40,7 @@ std::string storeKey(std::string_view action) { return std::string(KeyBindings::
 
 // Writes an action's binding, dropping parts equal to its defaults.
 void save(const KeyBindings::Action& a, Binding b) {
+  ++state().revision;
   if (b.key == a.key) b.key.clear();
   if (b.key.empty() && b.pad.empty()) {
     state().bound.erase(a.name);
@@ -59,12 +62,14 @@ Binding bindingOf(std::string_view action) {
 std::vector<KeyBindings::Action> KeyBindings::actionsFrom(const nlohmann::json& doc) {
   std::vector<Action> actions;
   for (const nlohmann::json& a : doc.at("actions"))
-    actions.push_back({a.at("action").get<std::string>(), a.at("key").get<std::string>(), a.value("label", "")});
+    actions.push_back({a.at("action").get<std::string>(), a.at("key").get<std::string>(), a.value("label", ""),
+                       a.value("alternates", std::vector<std::string>{})});
   return actions;
 }
 
 void KeyBindings::setActions(std::vector<Action> actions) {
   State& s = state();
+  ++s.revision;
   s.actions = std::move(actions);
   s.bound.clear();
   for (const Action& a : s.actions)
@@ -102,6 +107,7 @@ bool KeyBindings::bind(std::string_view action, std::string_view input) {
 void KeyBindings::resetToDefaults() {
   for (const Action& a : state().actions) SettingsStore::deleteKey(storeKey(a.name));
   state().bound.clear();
+  ++state().revision;
 }
 
 std::string KeyBindings::keyOf(std::string_view action) {
@@ -111,13 +117,27 @@ std::string KeyBindings::keyOf(std::string_view action) {
   return b.key.empty() ? a->key : b.key;
 }
 
+std::vector<std::string> KeyBindings::keysOf(std::string_view action) {
+  const Action* a = find(action);
+  if (!a) return {};
+  if (std::string bound = bindingOf(action).key; !bound.empty()) return {bound};
+  std::vector<std::string> keys{a->key};
+  for (const std::string& k : a->alternates)
+    if (gameKeyForKey(k) == a->key) keys.push_back(k);  // not taken by another action
+  return keys;
+}
+
 std::string KeyBindings::padOf(std::string_view action) { return bindingOf(action).pad; }
 
 std::string KeyBindings::gameKeyForKey(std::string_view physical) {
+  // A key bound to an action wins over another action's alternate.
+  for (const Action& a : state().actions)
+    if (keyOf(a.name) == physical) return a.key;
   bool movedAway = false;
   for (const Action& a : state().actions) {
-    if (keyOf(a.name) == physical) return a.key;
-    if (a.key == physical) movedAway = true;
+    bool alternate = std::find(a.alternates.begin(), a.alternates.end(), physical) != a.alternates.end();
+    if (alternate && bindingOf(a.name).key.empty()) return a.key;
+    if (alternate || a.key == physical) movedAway = true;
   }
   return movedAway ? "" : std::string(physical);
 }
@@ -131,7 +151,12 @@ std::string KeyBindings::gameKeyForPad(std::string_view button, std::string_view
   return std::string(fallback);
 }
 
-void KeyBindings::captureFor(std::string_view action) { state().capture = find(action) ? std::string(action) : ""; }
+void KeyBindings::captureFor(std::string_view action) {
+  state().capture = find(action) ? std::string(action) : "";
+  ++state().revision;
+}
+
+unsigned KeyBindings::revision() { return state().revision; }
 
 std::string KeyBindings::capturing() { return state().capture; }
 
@@ -139,6 +164,7 @@ bool KeyBindings::offerToCapture(std::string_view input) {
   std::string action = state().capture;
   if (action.empty() || input.empty()) return false;
   state().capture.clear();
+  ++state().revision;
   bind(action, input);
   return true;
 }

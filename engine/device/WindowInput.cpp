@@ -86,8 +86,12 @@ void WindowInput::key(const SDL_Event& e) {
     heldKeys_[physical] = name;
     Input::pressKey(name);
   } else if (auto held = heldKeys_.find(physical); held != heldKeys_.end()) {
-    Input::releaseKey(held->second);
+    std::string name = held->second;
     heldKeys_.erase(held);
+    // W and the up arrow both hold "Up": letting go of one keeps it held for the other.
+    for (const auto& [other, k] : heldKeys_)
+      if (k == name) return;
+    Input::releaseKey(name);
   }
 }
 

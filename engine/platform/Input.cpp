@@ -27,11 +27,8 @@ State& state() {
   return s;
 }
 
-float keyAxis(std::string_view negA, std::string_view negB, std::string_view posA, std::string_view posB) {
-  float v = 0.0f;
-  if (Input::getKey(negA) || Input::getKey(negB)) v -= 1.0f;
-  if (Input::getKey(posA) || Input::getKey(posB)) v += 1.0f;
-  return v;
+float keyAxis(std::string_view negative, std::string_view positive) {
+  return (Input::getKey(positive) ? 1.0f : 0.0f) - (Input::getKey(negative) ? 1.0f : 0.0f);
 }
 
 }  // namespace
@@ -50,9 +47,7 @@ void Input::tapKey(std::string_view n) {
 }
 
 float Input::getAxis(std::string_view axis) {
-  float keys = axis == "Horizontal" ? keyAxis("Left", "A", "Right", "D")
-               : axis == "Vertical" ? keyAxis("Down", "S", "Up", "W")
-                                    : 0.0f;
+  float keys = axis == "Horizontal" ? keyAxis("Left", "Right") : axis == "Vertical" ? keyAxis("Down", "Up") : 0.0f;
   auto it = state().gamepad.find(axis);
   float pad = it != state().gamepad.end() ? it->second : 0.0f;
   return std::abs(pad) > std::abs(keys) ? pad : keys;

@@ -21,8 +21,9 @@ public:
   // Down in the next frame and up in the one after.
   static void tapKey(std::string_view name);
 
-  // -1..1 from the arrow keys / WASD, or from a gamepad stick when it is
-  // further from 0. "Horizontal" and "Vertical".
+  // -1..1 from the arrow keys, or from a gamepad stick when it is further
+  // from 0. "Horizontal" and "Vertical". Other keys reach the arrows through
+  // the devices' key bindings (W/A/S/D among them).
   static float getAxis(std::string_view axis);
   static void setGamepadAxis(std::string_view axis, float value);
 

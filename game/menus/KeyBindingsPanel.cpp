@@ -23,7 +23,8 @@ std::string padCaption(const std::string& pad) {
 
 std::string KeyBindingsPanel::keyCaption(const std::string& action) {
   if (KeyBindings::capturing() == action) return "PRESS A KEY";
-  std::string caption = KeyBindings::keyOf(action);
+  std::string caption;
+  for (const std::string& key : KeyBindings::keysOf(action)) caption += (caption.empty() ? "" : " / ") + key;
   if (std::string pad = KeyBindings::padOf(action); !pad.empty()) caption += " + " + padCaption(pad);
   return caption;
 }
@@ -34,6 +35,7 @@ void KeyBindingsPanel::start() {
 
 void KeyBindingsPanel::build() {
   hs::GameObject* parent = rows ? rows.get() : gameObject();
+  shownRevision_ = KeyBindings::revision() - 1;  // the new rows are filled in below
   const auto& actions = KeyBindings::actions();
   int perColumn = std::max(rowsPerColumn, 1);
   for (size_t i = 0; i < actions.size(); ++i) {
@@ -62,6 +64,8 @@ void KeyBindingsPanel::build() {
 }
 
 void KeyBindingsPanel::update() {
+  if (shownRevision_ == KeyBindings::revision()) return;
+  shownRevision_ = KeyBindings::revision();
   for (auto& [action, text] : keyTexts_)
     if (text) text->text = keyCaption(action);
 }

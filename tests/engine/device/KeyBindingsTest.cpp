@@ -74,6 +74,27 @@ TEST_F(KeyBindingsTest, AButtonBindingOverridesTheConfiguredButtonOfItsAction) {
   EXPECT_EQ(KeyBindings::keyOf("Pause"), "Escape") << "the key stays";
 }
 
+// W beside the up arrow: it works Forward while Forward keeps its default
+// key, gives way to an action bound to it, and goes when Forward is rebound.
+TEST_F(KeyBindingsTest, AlternateKeysLastWhileTheirActionKeepsItsDefault) {
+  KeyBindings::setActions({{"Forward", "Up", "", {"W"}}, {"Back", "Down", "", {"S"}}, {"View", "C", ""}});
+  using Keys = std::vector<std::string>;
+  EXPECT_EQ(KeyBindings::keysOf("Forward"), (Keys{"Up", "W"}));
+  EXPECT_EQ(KeyBindings::gameKeyForKey("W"), "Up");
+  ASSERT_TRUE(KeyBindings::bind("View", "S"));
+  EXPECT_EQ(KeyBindings::gameKeyForKey("S"), "C") << "a bound key wins over an alternate";
+  EXPECT_EQ(KeyBindings::keysOf("Back"), (Keys{"Down"}));
+  ASSERT_TRUE(KeyBindings::bind("Forward", "I"));
+  EXPECT_EQ(KeyBindings::keysOf("Forward"), (Keys{"I"}));
+  EXPECT_EQ(KeyBindings::gameKeyForKey("W"), "");
+  EXPECT_EQ(KeyBindings::gameKeyForKey("Up"), "");
+  unsigned before = KeyBindings::revision();
+  KeyBindings::resetToDefaults();
+  EXPECT_NE(KeyBindings::revision(), before);
+  EXPECT_EQ(KeyBindings::gameKeyForKey("W"), "Up");
+  EXPECT_EQ(KeyBindings::gameKeyForKey("S"), "Down");
+}
+
 TEST_F(KeyBindingsTest, BindingsComeBackAfterARestartUntilReset) {
   ASSERT_TRUE(KeyBindings::bind("View", "V"));
   ASSERT_TRUE(KeyBindings::bind("View", "Pad.x"));

@@ -2,9 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "engine/device/KeyBindings.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Input.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -46,6 +50,7 @@ protected:
 
 TEST_F(WindowInputTest, KeysArriveUnderTheirNamesAndLeaveWhenReleased) {
   stage.key(SDL_SCANCODE_W, true);
+  stage.key(SDL_SCANCODE_UP, true);
   stage.key(SDL_SCANCODE_LEFT, true);
   frames(1);
   EXPECT_TRUE(hs::Input::getKey("W"));
@@ -133,6 +138,59 @@ TEST_F(WindowInputTest, BoundKeysAndButtonsPressTheirActionsGameKey) {
   hs::KeyBindings::resetToDefaults();
   hs::KeyBindings::setActions({});
   hs::Config::clear();
+}
+
+// W/A/S/D drive beside the arrows while the drive actions keep their keys; a
+// key bound in their place (kept in the store across a restart) replaces both.
+TEST_F(WindowInputTest, TheDriveActionsAlternateKeysGiveWayToABoundKey) {
+  namespace fs = std::filesystem;
+  fs::path file = fs::temp_directory_path() / ("heavysite-wasd-" + std::to_string(::getpid()) + ".db");
+  fs::remove(file);
+  std::vector<hs::KeyBindings::Action> actions{
+      {"Forward", "Up", "", {"W"}}, {"Left", "Left", "", {"A"}}, {"Right", "Right", "", {"D"}}, {"Slider1Up", "R", ""}};
+  auto boot = [&] {
+    hs::SettingsStore::open(file.string());
+    hs::KeyBindings::setActions(actions);
+  };
+  auto axes = [&](SDL_Scancode key) {
+    stage.key(key, true);
+    frames(1);
+    glm::vec2 read(hs::Input::getAxis("Horizontal"), hs::Input::getAxis("Vertical"));
+    stage.key(key, false);
+    frames(1);
+    return read;
+  };
+  boot();
+  EXPECT_EQ(axes(SDL_SCANCODE_W), glm::vec2(0, 1));
+  EXPECT_EQ(axes(SDL_SCANCODE_A), glm::vec2(-1, 0));
+  stage.key(SDL_SCANCODE_W, true);
+  stage.key(SDL_SCANCODE_UP, true);
+  stage.key(SDL_SCANCODE_W, false);
+  frames(1);
+  EXPECT_EQ(hs::Input::getAxis("Vertical"), 1.0f) << "the arrow still held after W is let go";
+  stage.key(SDL_SCANCODE_UP, false);
+  ASSERT_TRUE(hs::KeyBindings::bind("Forward", "I"));
+  ASSERT_TRUE(hs::KeyBindings::bind("Left", "Pad.leftshoulder"));
+  ASSERT_TRUE(hs::KeyBindings::bind("Slider1Up", "D"));
+
+  hs::SettingsStore::close();
+  hs::KeyBindings::setActions({});
+  boot();
+  struct Case {
+    SDL_Scancode key;
+    glm::vec2 drive;
+    const char* why;
+  };
+  for (Case c :
+       {Case{SDL_SCANCODE_I, {0, 1}, "the bound key drives"}, Case{SDL_SCANCODE_W, {0, 0}, "W went with the default"},
+        Case{SDL_SCANCODE_UP, {0, 0}, "so did the arrow"},
+        Case{SDL_SCANCODE_A, {-1, 0}, "a button binding leaves the keys"},
+        Case{SDL_SCANCODE_D, {0, 0}, "D taken by a slider"},
+        Case{SDL_SCANCODE_RIGHT, {1, 0}, "the arrow still steers"}})
+    EXPECT_EQ(axes(c.key), c.drive) << c.why;
+  hs::KeyBindings::setActions({});
+  hs::SettingsStore::close();
+  fs::remove(file);
 }
 
 TEST_F(WindowInputTest, TheRightStickWorksTheTwoLeadingSlidersAndLetsThemSpringBack) {

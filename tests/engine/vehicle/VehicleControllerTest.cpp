@@ -40,12 +40,12 @@ TEST_F(VehicleControllerTest, DrivenByTheArrowKeysItReachesTheParkAndStopsInside
 TEST_F(VehicleControllerTest, TopSpeedHoldsAndReverseGoesBack) {
   scene({flatGround(), vehicle("Truck", {0, 0.5f, 0}, {{"maxSpeed", 30}})});
   frames(30);
-  Input::pressKey("W");
+  Input::pressKey("Up");
   frames(8 * 60);
   EXPECT_NEAR(car().speed(), 30.0f, 1.5f);
   EXPECT_LE(car().speed(), 30.5f);
   // Down while moving forward brakes first, then reverses.
-  Input::releaseKey("W");
+  Input::releaseKey("Up");
   Input::pressKey("Down");
   frames(2);
   EXPECT_TRUE(car().braking());

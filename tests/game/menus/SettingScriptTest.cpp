@@ -143,7 +143,11 @@ TEST_F(SettingScriptTest, TheKeysListRebindsAnActionAndResetsToTheDefaults) {
   frames(1);
   ASSERT_TRUE(shown(keys));
   for (const auto& a : hs::KeyBindings::actions())
-    EXPECT_EQ(textAt(keys + "/Rows/" + a.name + "/Key/Label"), a.key) << a.name;
+    if (a.alternates.empty()) {
+      EXPECT_EQ(textAt(keys + "/Rows/" + a.name + "/Key/Label"), a.key) << a.name;
+    }
+  EXPECT_EQ(textAt(keys + "/Rows/Forward/Key/Label"), "Up / W");
+  EXPECT_EQ(textAt(keys + "/Rows/Right/Key/Label"), "Right / D");
   const std::string view = keys + "/Rows/View/Key";
   EXPECT_EQ(textAt(keys + "/Rows/View/Label"), "Switch view");
   ASSERT_TRUE(click(view));
