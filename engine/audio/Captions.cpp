@@ -18,9 +18,17 @@ std::vector<Shown>& shown() {
   return s;
 }
 
+unsigned& revisionCount() {
+  static unsigned r = 0;
+  return r;
+}
+
 void dropExpired(double now) {
   auto& s = shown();
-  s.erase(std::remove_if(s.begin(), s.end(), [now](const Shown& c) { return c.until <= now; }), s.end());
+  auto gone = std::remove_if(s.begin(), s.end(), [now](const Shown& c) { return c.until <= now; });
+  if (gone == s.end()) return;
+  s.erase(gone, s.end());
+  ++revisionCount();
 }
 
 }  // namespace
@@ -33,6 +41,7 @@ void Captions::heard(const AudioClip& clip) {
   auto& s = shown();
   s.erase(std::remove_if(s.begin(), s.end(), [&](const Shown& c) { return c.text == clip.caption; }), s.end());
   s.push_back({clip.caption, until});
+  ++revisionCount();
   if (s.size() > maxShown) s.erase(s.begin(), s.end() - static_cast<long>(maxShown));
 }
 
@@ -44,6 +53,14 @@ std::vector<std::string> Captions::showing() {
   return out;
 }
 
-void Captions::reset() { shown().clear(); }
+unsigned Captions::revision() {
+  dropExpired(Time::realtimeSinceStartup());
+  return revisionCount();
+}
+
+void Captions::reset() {
+  shown().clear();
+  ++revisionCount();
+}
 
 }  // namespace hs

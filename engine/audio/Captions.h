@@ -20,6 +20,9 @@ public:
   static void heard(const AudioClip& clip);
   // The captions up now, oldest first; none while captions are switched off.
   static std::vector<std::string> showing();
+  // Moves whenever the captions up change (one heard, one run out, all
+  // cleared), so what shows them is rebuilt only then.
+  static unsigned revision();
   static void reset();
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ControlOptions.h"
 #include "engine/ui/UiLayout.h"
 
 namespace hs {
@@ -20,12 +19,6 @@ std::vector<Slider*> leadingSliders() {
 }
 
 }  // namespace
-
-float GamepadSliders::valueFor(const Slider& s, float stick) {
-  if (s.minValue < 0.0f && s.maxValue > 0.0f)
-    return (stick >= 0.0f ? stick * s.maxValue : -stick * s.minValue) * ControlOptions::sliderTravel;
-  return s.minValue + (stick + 1.0f) * 0.5f * (s.maxValue - s.minValue);
-}
 
 glm::vec2 GamepadSliders::update(glm::vec2 stick) {
   float axes[2] = {stick.y, stick.x};
@@ -43,7 +36,7 @@ glm::vec2 GamepadSliders::update(glm::vec2 stick) {
       if (static_cast<int>(sliders.size()) > i) held_[i] = sliders[i];
     }
     if (Slider* s = held_[i].get()) {
-      s->moveAsPlayer(valueFor(*s, axes[i]));
+      s->moveAsPlayer(s->pushedTo(axes[i]));
       (i == 0 ? spare.y : spare.x) = 0.0f;
     }
   }

@@ -15,9 +15,6 @@ public:
   // Returns the part of the stick no slider took (an axis with no slider to
   // work), for looking round.
   glm::vec2 update(glm::vec2 stick);
-  // The slider value a stick position in -1..1 stands for: a range around 0
-  // maps the centre to 0, any other range maps the stick across it.
-  static float valueFor(const Slider& slider, float stick);
 
 private:
   std::array<Ref<Slider>, 2> held_;

@@ -61,6 +61,7 @@ void UiRenderer::draw(ImDrawList* list, const UiViewport& vp, const UiPointerLoo
   }
   ImVec2 display = ImGui::GetIO().DisplaySize;
   hidesWorld_ = leaveOutHidden && overdraw_.finish({display.x, display.y});
+  texts_.nextFrame();
 }
 
 void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewport& vp, float canvasScale,
@@ -84,8 +85,9 @@ void UiRenderer::drawObject(ImDrawList* list, const GameObject& o, const UiViewp
     if (live(wheel)) UiPaint::wheel(list, r, wheel->angle(), wheel->interactable ? 1.0f : 0.5f, unit);
   for (const Text* text : o.getComponents<Text>())
     if (live(text))
-      UiText::draw(list, fonts_, text->text, r, static_cast<float>(text->fontSize) * unit * ControlOptions::textScale,
-                   text->color, text->alignment, text->bold);
+      UiText::draw(list, fonts_, texts_, text->text, r,
+                   static_cast<float>(text->fontSize) * unit * ControlOptions::textScale, text->color, text->alignment,
+                   text->bold);
   if (clip) list->PopClipRect();
 }
 
@@ -142,7 +144,7 @@ bool UiRenderer::drawPicture(ImDrawList* list, const Image& image, const Rect& r
   return true;
 }
 
-void UiRenderer::drawSlider(ImDrawList* list, const Slider& s, const Rect& r, float unit) const {
+void UiRenderer::drawSlider(ImDrawList* list, const Slider& s, const Rect& r, float unit) {
   float alpha = s.interactable ? 1.0f : 0.5f;
   float span = s.maxValue - s.minValue;
   auto xAt = [&](float v) { return r.x + r.width * (span != 0.0f ? (v - s.minValue) / span : 0.0f); };
@@ -165,9 +167,9 @@ void UiRenderer::drawSlider(ImDrawList* list, const Slider& s, const Rect& r, fl
   glm::vec4 keyInk(1.0f, 1.0f, 1.0f, 0.85f * alpha);
   Rect below{r.x, r.y + r.height, r.width, keySize * 1.2f};
   if (!s.keyNegative.empty())
-    UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyNegative), below, keySize, keyInk, "left", true);
+    UiText::draw(list, fonts_, texts_, KeyBindings::shownKey(s.keyNegative), below, keySize, keyInk, "left", true);
   if (!s.keyPositive.empty())
-    UiText::draw(list, fonts_, KeyBindings::shownKey(s.keyPositive), below, keySize, keyInk, "right", true);
+    UiText::draw(list, fonts_, texts_, KeyBindings::shownKey(s.keyPositive), below, keySize, keyInk, "right", true);
 }
 
 }  // namespace hs

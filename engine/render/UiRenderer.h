@@ -6,6 +6,7 @@
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/UiFonts.h"
 #include "engine/render/UiOverdraw.h"
+#include "engine/render/UiTextCache.h"
 #include "engine/ui/UiPointerLook.h"
 #include "engine/ui/UiViewport.h"
 
@@ -49,10 +50,11 @@ private:
                  const UiPointerLook& look, bool unclipped);
   // False when no registered sprite has that name.
   bool drawPicture(ImDrawList* list, const Image& image, const Rect& r, glm::vec4 tint);
-  void drawSlider(ImDrawList* list, const Slider& slider, const Rect& r, float unit) const;
+  void drawSlider(ImDrawList* list, const Slider& slider, const Rect& r, float unit);
 
   const UiFonts& fonts_;
   SpriteTextures pictures_;
+  UiTextCache texts_;
   UiOverdraw overdraw_;
   bool hidesWorld_ = false;
 };

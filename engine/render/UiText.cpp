@@ -54,30 +54,39 @@ float fitSize(const std::string& text, float width, float height, float size,
   return lo;
 }
 
-void draw(ImDrawList* list, const UiFonts& fonts, const std::string& text, const Rect& r, float size, glm::vec4 colour,
-          const std::string& alignment, bool bold) {
-  if (text.empty() || size <= 0.5f || colour.a <= 0.0f) return;
-  const float asked = size;
+TextLayout layout(const UiFonts& fonts, const std::string& text, float width, float height, float asked, bool bold) {
   ImFont* askedFont = fonts.pick(asked, bold).font;
-  size = fitSize(text, r.width, r.height, asked,
-                 [&](const std::string& s) { return askedFont->CalcTextSizeA(asked, 1e9f, 0.0f, s.c_str()).x; });
-  UiFonts::Choice face = fonts.pick(size, bold);
-  ImFont* font = face.font;
-  auto measure = [&](const std::string& s) { return font->CalcTextSizeA(size, 1e9f, 0.0f, s.c_str()).x; };
-  std::vector<std::string> lines = wrap(text, r.width, measure);
+  TextLayout out;
+  out.size = fitSize(text, width, height, asked,
+                     [&](const std::string& s) { return askedFont->CalcTextSizeA(asked, 1e9f, 0.0f, s.c_str()).x; });
+  out.face = fonts.pick(out.size, bold);
+  auto measure = [&](const std::string& s) { return out.face.font->CalcTextSizeA(out.size, 1e9f, 0.0f, s.c_str()).x; };
+  out.lines = wrap(text, width, measure);
+  for (const std::string& line : out.lines) out.widths.push_back(measure(line));
+  return out;
+}
+
+void draw(ImDrawList* list, const UiFonts& fonts, UiTextCache& cache, const std::string& text, const Rect& r,
+          float asked, glm::vec4 colour, const std::string& alignment, bool bold) {
+  if (text.empty() || asked <= 0.5f || colour.a <= 0.0f) return;
+  const TextLayout& laid = cache.get({text, r.width, r.height, asked, bold},
+                                     [&] { return layout(fonts, text, r.width, r.height, asked, bold); });
+  const float size = laid.size;
+  ImFont* font = laid.face.font;
   float lineHeight = size * kLineHeight;
-  float y = r.y + 0.5f * (r.height - lineHeight * static_cast<float>(lines.size()));
+  float y = r.y + 0.5f * (r.height - lineHeight * static_cast<float>(laid.lines.size()));
   float luminance = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
   unsigned int shadow = UiPaint::colour(glm::vec4(0, 0, 0, 0.45f * colour.a));
   unsigned int ink = UiPaint::colour(colour);
   float drop = std::max(1.0f, size * 0.05f);
-  for (const std::string& line : lines) {
-    float w = measure(line);
+  for (size_t i = 0; i < laid.lines.size(); ++i) {
+    const std::string& line = laid.lines[i];
+    float w = laid.widths[i];
     float x = alignment == "left" ? r.x : alignment == "right" ? r.x + r.width - w : r.x + 0.5f * (r.width - w);
     ImVec2 at(std::round(x), std::round(y));
     if (luminance > 0.6f) list->AddText(font, size, ImVec2(at.x + drop * 0.5f, at.y + drop), shadow, line.c_str());
     list->AddText(font, size, at, ink, line.c_str());
-    if (face.fakeBold) list->AddText(font, size, ImVec2(at.x + 1.0f, at.y), ink, line.c_str());
+    if (laid.face.fakeBold) list->AddText(font, size, ImVec2(at.x + 1.0f, at.y), ink, line.c_str());
     y += lineHeight;
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/UiFonts.h"
+#include "engine/render/UiTextCache.h"
 #include "engine/ui/Rect.h"
 
 struct ImDrawList;
@@ -23,11 +24,14 @@ std::vector<std::string> wrap(const std::string& text, float width,
 float fitSize(const std::string& text, float width, float height, float size,
               const std::function<float(const std::string&)>& measure);
 
-// Draws text inside `r` (ImGui units): lines wrapped to the rectangle, made
-// smaller where they would overflow it (fitSize),
-// aligned "left", "center" or "right", the block centred vertically. Light
-// text gets a soft shadow so it reads over the 3D world.
-void draw(ImDrawList* list, const UiFonts& fonts, const std::string& text, const Rect& r, float size, glm::vec4 colour,
-          const std::string& alignment, bool bold);
+// Text asked for at `size` in a box: drawn smaller where it would overflow
+// (fitSize), wrapped to the box's width.
+TextLayout layout(const UiFonts& fonts, const std::string& text, float width, float height, float size, bool bold);
+
+// Draws text inside `r` (ImGui units) as laid out (kept in `cache` while it
+// stays the same), aligned "left", "center" or "right", the block centred
+// vertically. Light text gets a soft shadow so it reads over the 3D world.
+void draw(ImDrawList* list, const UiFonts& fonts, UiTextCache& cache, const std::string& text, const Rect& r,
+          float size, glm::vec4 colour, const std::string& alignment, bool bold);
 
 }  // namespace hs::UiText

@@ -11,6 +11,11 @@ void CaptionBox::start() {
 }
 
 void CaptionBox::lateUpdate() {
+  unsigned revision = Captions::revision();
+  if (shown_ && revision == shownRevision_ && Captions::enabled == shownEnabled_) return;
+  shown_ = true;
+  shownRevision_ = revision;
+  shownEnabled_ = Captions::enabled;
   std::vector<std::string> captions = Captions::showing();
   std::string lines;
   for (const std::string& caption : captions) lines += (lines.empty() ? "" : "\n") + caption;

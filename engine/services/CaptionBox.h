@@ -9,7 +9,8 @@ namespace hs {
 // Shows the captions of the sounds playing now (Captions), one a line, the
 // newest last. `box` (the backing behind the text) shows only while there is
 // one and grows by `lineHeight` for each further line; keep the CaptionBox on
-// an object that stays active, outside the box.
+// an object that stays active, outside the box. The text is rebuilt only when
+// the captions change.
 class CaptionBox : public Component {
 public:
   Ref<Text> text;
@@ -21,6 +22,10 @@ public:
 
 private:
   float oneLineHeight_ = 0.0f;
+  // What the box shows now: the captions' revision and whether they were on.
+  unsigned shownRevision_ = 0;
+  bool shownEnabled_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace hs

@@ -41,19 +41,16 @@ void Slider::release() {
   invokeAll(bindings, Json(released));
 }
 
-// Where a held key takes the slider: its end, or only part of the way on a
-// slider resting in the middle when the player asked for a finer touch.
-namespace {
-float keyTarget(const Slider& s, bool positive) {
-  float end = positive ? s.maxValue : s.minValue;
-  return s.minValue < 0.0f && s.maxValue > 0.0f ? end * ControlOptions::sliderTravel : end;
+float Slider::pushedTo(float push) const {
+  if (minValue < 0.0f && maxValue > 0.0f)
+    return (push >= 0.0f ? push * maxValue : -push * minValue) * ControlOptions::sliderTravel;
+  return minValue + (push + 1.0f) * 0.5f * (maxValue - minValue);
 }
-}  // namespace
 
 void Slider::update() {
   bool positive = !keyPositive.empty() && Input::getKey(keyPositive);
   bool negative = !keyNegative.empty() && Input::getKey(keyNegative);
-  if (positive || negative) heldByKey_ = moveAsPlayer(keyTarget(*this, positive)) || heldByKey_;
+  if (positive || negative) heldByKey_ = moveAsPlayer(pushedTo(positive ? 1.0f : -1.0f)) || heldByKey_;
   bool letGo =
       (!keyPositive.empty() && Input::getKeyUp(keyPositive)) || (!keyNegative.empty() && Input::getKeyUp(keyNegative));
   if (letGo && !positive && !negative && heldByKey_) {

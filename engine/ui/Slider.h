@@ -37,6 +37,11 @@ public:
   // The player lets go: spring back when asked to, then onRelease. Nothing
   // happens on an inactive object or a disabled component.
   void release();
+  // Where a push in -1..1 (a held key is all the way, a stick its lean)
+  // takes the slider: a range around 0 maps no push to 0 and the ends
+  // only the player's slider travel of the way (ControlOptions), any other
+  // range is spanned end to end.
+  float pushedTo(float push) const;
 
   void update() override;
 

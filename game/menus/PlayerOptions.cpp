@@ -1,6 +1,7 @@
 #include "game/menus/PlayerOptions.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/audio/Captions.h"
 #include "engine/core/Describe.h"
@@ -13,18 +14,39 @@ using hs::SettingsStore;
 
 namespace {
 
-constexpr std::array<float, 3> kSliderTravel{1.0f, 0.6f, 0.3f};
-constexpr std::array<const char*, 3> kSliderTravelName{"100%", "60%", "30%"};
-constexpr std::array<float, 3> kTextScale{1.0f, 1.15f, 1.3f};
-constexpr std::array<const char*, 3> kTextSizeName{"NORMAL", "LARGE", "LARGEST"};
+// One option: where it is kept, what its button says, its choices in stored
+// order, the one taken when nothing (or a value outside them) is stored, and
+// the text that shows it.
+struct Option {
+  const char* key;
+  const char* caption;
+  std::vector<const char*> names;
+  int fallback;
+  hs::Ref<hs::Text> PlayerOptions::*text;
+};
 
-// A stored choice outside the table counts as the first.
-int choiceOf(const std::string& key) {
-  int choice = SettingsStore::getInt(key, 0);
-  return choice >= 0 && choice < 3 ? choice : 0;
+enum Which { kInvert, kTravel, kTextSize, kCaptions };
+
+const std::array<Option, 4>& options() {
+  static const std::array<Option, 4> table{{
+      {PrefKeys::InvertLook, "INVERT LOOK", {"OFF", "ON"}, 0, &PlayerOptions::invertText},
+      {"SliderTravel", "SLIDER SPEED", {"100%", "60%", "30%"}, 0, &PlayerOptions::sliderText},
+      {"TextSize", "TEXT", {"NORMAL", "LARGE", "LARGEST"}, 0, &PlayerOptions::textSizeText},
+      {PrefKeys::Captions, "CAPTIONS", {"OFF", "ON"}, 1, &PlayerOptions::captionsText},
+  }};
+  return table;
 }
 
-void step(const std::string& key) { SettingsStore::setInt(key, (choiceOf(key) + 1) % 3); }
+constexpr std::array<float, 3> kSliderTravel{1.0f, 0.6f, 0.3f};
+constexpr std::array<float, 3> kTextScale{1.0f, 1.15f, 1.3f};
+
+// A stored value outside the choices counts as the fallback (so captions stay
+// on for any value but 0, and the look turns the other way only for 1).
+int choiceOf(int which) {
+  const Option& o = options()[which];
+  int choice = SettingsStore::getInt(o.key, o.fallback);
+  return choice >= 0 && choice < static_cast<int>(o.names.size()) ? choice : o.fallback;
+}
 
 }  // namespace
 
@@ -33,46 +55,33 @@ float PlayerOptions::sliderTravelOf(int choice) { return kSliderTravel[choice >=
 float PlayerOptions::textScaleOf(int choice) { return kTextScale[choice >= 0 && choice < 3 ? choice : 0]; }
 
 void PlayerOptions::applyStored() {
-  hs::DrivingCamera::invertLook = SettingsStore::getInt(PrefKeys::InvertLook, 0) == 1;
-  hs::ControlOptions::sliderTravel = sliderTravelOf(choiceOf("SliderTravel"));
-  hs::ControlOptions::textScale = textScaleOf(choiceOf("TextSize"));
-  hs::Captions::enabled = SettingsStore::getInt(PrefKeys::Captions, 1) != 0;
+  hs::DrivingCamera::invertLook = choiceOf(kInvert) == 1;
+  hs::ControlOptions::sliderTravel = sliderTravelOf(choiceOf(kTravel));
+  hs::ControlOptions::textScale = textScaleOf(choiceOf(kTextSize));
+  hs::Captions::enabled = choiceOf(kCaptions) == 1;
 }
 
 void PlayerOptions::start() { refresh(); }
 
 void PlayerOptions::refresh() {
-  bool inverted = SettingsStore::getInt(PrefKeys::InvertLook, 0) == 1;
-  if (invertText) invertText->text = std::string("INVERT LOOK: ") + (inverted ? "ON" : "OFF");
-  if (sliderText) sliderText->text = std::string("SLIDER SPEED: ") + kSliderTravelName[choiceOf("SliderTravel")];
-  if (textSizeText) textSizeText->text = std::string("TEXT: ") + kTextSizeName[choiceOf("TextSize")];
-  bool captions = SettingsStore::getInt(PrefKeys::Captions, 1) != 0;
-  if (captionsText) captionsText->text = std::string("CAPTIONS: ") + (captions ? "ON" : "OFF");
+  for (size_t i = 0; i < options().size(); ++i) {
+    const Option& o = options()[i];
+    if (hs::Text* text = (this->*o.text).get())
+      text->text = std::string(o.caption) + ": " + o.names[choiceOf(static_cast<int>(i))];
+  }
 }
 
-void PlayerOptions::ToggleInvertLook() {
-  SettingsStore::setInt(PrefKeys::InvertLook, SettingsStore::getInt(PrefKeys::InvertLook, 0) == 1 ? 0 : 1);
+void PlayerOptions::next(int which) {
+  const Option& o = options()[which];
+  SettingsStore::setInt(o.key, (choiceOf(which) + 1) % static_cast<int>(o.names.size()));
   applyStored();
   refresh();
 }
 
-void PlayerOptions::NextSliderTravel() {
-  step("SliderTravel");
-  applyStored();
-  refresh();
-}
-
-void PlayerOptions::NextTextSize() {
-  step("TextSize");
-  applyStored();
-  refresh();
-}
-
-void PlayerOptions::ToggleCaptions() {
-  SettingsStore::setInt(PrefKeys::Captions, SettingsStore::getInt(PrefKeys::Captions, 1) != 0 ? 0 : 1);
-  applyStored();
-  refresh();
-}
+void PlayerOptions::ToggleInvertLook() { next(kInvert); }
+void PlayerOptions::NextSliderTravel() { next(kTravel); }
+void PlayerOptions::NextTextSize() { next(kTextSize); }
+void PlayerOptions::ToggleCaptions() { next(kCaptions); }
 
 namespace {
 using P = PlayerOptions;

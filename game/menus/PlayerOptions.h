@@ -28,4 +28,5 @@ public:
 
 private:
   void refresh();
+  void next(int option);  // steps an option on to its next choice, stores and applies it
 };

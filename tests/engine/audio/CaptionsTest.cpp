@@ -47,6 +47,23 @@ TEST_F(CaptionsTest, TheSameCaptionAgainStaysUpOnceAndOnlyTheNewestFewShow) {
   EXPECT_EQ(Captions::showing(), (Lines{"A", "B", "C"}));
 }
 
+// The revision tells a caption box when to build its text again.
+TEST_F(CaptionsTest, TheRevisionMovesWhenACaptionGoesUpOrRunsOutAndOnlyThen) {
+  unsigned before = Captions::revision();
+  step(1.0);
+  EXPECT_EQ(Captions::revision(), before) << "nothing heard";
+  speaker->playOneShot(constantClip(0.1f, 0.5f));
+  EXPECT_EQ(Captions::revision(), before) << "a clip without a caption";
+  speaker->playOneShot(captionedClip("[Beep]"));
+  unsigned up = Captions::revision();
+  EXPECT_NE(up, before);
+  step(Captions::holdSeconds - 0.5);
+  EXPECT_EQ(Captions::revision(), up) << "still the same caption up";
+  step(1.0);
+  EXPECT_NE(Captions::revision(), up) << "run out";
+  EXPECT_TRUE(Captions::showing().empty());
+}
+
 TEST_F(CaptionsTest, TimeRunsOnWhileTheGameIsPausedAndASourceThatCannotPlayTellsNothing) {
   Time::setTimeScale(0.0f);
   speaker->playOneShot(captionedClip("[Beep]"));

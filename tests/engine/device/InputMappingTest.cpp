@@ -1,10 +1,8 @@
 // How devices map onto the game's input: key names, stick dead zone, sticks on sliders.
 #include <gtest/gtest.h>
 
-#include "engine/device/GamepadSliders.h"
 #include "engine/device/Gamepads.h"
 #include "engine/device/KeyNames.h"
-#include "engine/ui/ControlOptions.h"
 
 namespace {
 
@@ -44,28 +42,6 @@ TEST(Gamepads, TheDeadZoneSwallowsDriftAndStillReachesFullTravel) {
   EXPECT_FLOAT_EQ(hs::Gamepads::deadZone(1.0f), 1.0f);
   EXPECT_FLOAT_EQ(hs::Gamepads::deadZone(-1.0f), -1.0f);
   EXPECT_NEAR(hs::Gamepads::deadZone(0.6f), 0.5f, 1e-6f);  // continuous from the edge of the zone
-}
-
-TEST(GamepadSliders, AStickCentresOnZeroOfACentredRangeAndSpansAnyOther) {
-  hs::Slider centred;
-  centred.minValue = -2.0f;
-  centred.maxValue = 1.0f;
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, 0.0f), 0.0f);
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, 1.0f), 1.0f);
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, -1.0f), -2.0f);
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, -0.5f), -1.0f);
-  hs::Slider positive;
-  positive.minValue = 0.0f;
-  positive.maxValue = 10.0f;
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, -1.0f), 0.0f);
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, 0.0f), 5.0f);
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, 1.0f), 10.0f);
-  // A finer slider speed scales the centred range only.
-  hs::ControlOptions::sliderTravel = 0.5f;
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, -1.0f), -1.0f);
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(centred, 1.0f), 0.5f);
-  EXPECT_FLOAT_EQ(hs::GamepadSliders::valueFor(positive, 1.0f), 10.0f);
-  hs::ControlOptions::sliderTravel = 1.0f;
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ TEST_F(CaptionBoxTest, TheCaptionBoxShowsTheLinesAndGrowsWithThem) {
   frames(1);
   EXPECT_EQ(at("/Captions/Box/Text")->getComponent<Text>()->text, "[Beep] One minute left\n[Chime] Step done");
   EXPECT_FLOAT_EQ(rect->sizeDelta.y, 70.0f);
+  Captions::enabled = false;
+  frames(1);
+  EXPECT_FALSE(shown->activeSelf()) << "switched off in the options";
+  Captions::enabled = true;
+  frames(1);
+  EXPECT_TRUE(shown->activeSelf());
   step(Captions::holdSeconds);
   EXPECT_FALSE(shown->activeSelf());
 }

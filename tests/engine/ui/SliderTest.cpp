@@ -141,5 +141,28 @@ TEST_F(SliderTest, KeysLeaveANonInteractableSliderAlone) {
   EXPECT_TRUE(UiRecorder::calls.empty());  // nothing moved, so nothing is released either
 }
 
+// A key pushes all the way, a stick its lean.
+TEST(SliderPushTest, APushCentresOnZeroOfACentredRangeAndSpansAnyOther) {
+  Slider centred;
+  centred.minValue = -2.0f;
+  centred.maxValue = 1.0f;
+  EXPECT_FLOAT_EQ(centred.pushedTo(0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(centred.pushedTo(1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(centred.pushedTo(-1.0f), -2.0f);
+  EXPECT_FLOAT_EQ(centred.pushedTo(-0.5f), -1.0f);
+  Slider positive;
+  positive.minValue = 0.0f;
+  positive.maxValue = 10.0f;
+  EXPECT_FLOAT_EQ(positive.pushedTo(-1.0f), 0.0f);
+  EXPECT_FLOAT_EQ(positive.pushedTo(0.0f), 5.0f);
+  EXPECT_FLOAT_EQ(positive.pushedTo(1.0f), 10.0f);
+  // A finer slider speed scales the centred range only.
+  ControlOptions::sliderTravel = 0.5f;
+  EXPECT_FLOAT_EQ(centred.pushedTo(-1.0f), -1.0f);
+  EXPECT_FLOAT_EQ(centred.pushedTo(1.0f), 0.5f);
+  EXPECT_FLOAT_EQ(positive.pushedTo(1.0f), 10.0f);
+  ControlOptions::sliderTravel = 1.0f;
+}
+
 }  // namespace
 }  // namespace hs::test
