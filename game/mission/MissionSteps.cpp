@@ -25,6 +25,17 @@ void MissionSteps::frameMap() {
   if (auto* camera = g->MapCam->getComponent<hs::Camera>()) camera->orthographicSize = mapSize / 2.0f;
 }
 
+namespace {
+constexpr float kBeaconClearance = 3.0f;  // metres from the beacon's axis, across the ground
+
+bool cameraBeside(const glm::vec3& at) {
+  hs::Camera* camera = hs::Camera::main();
+  if (!camera) return false;
+  glm::vec3 c = camera->transform().position();
+  return glm::length(glm::vec2(c.x - at.x, c.z - at.z)) < kBeaconClearance;
+}
+}  // namespace
+
 void MissionSteps::update() {
   advance();
   show();
@@ -52,8 +63,11 @@ void MissionSteps::show() {
   hs::GameObject* target = working ? SiteView::object(steps[current].value("target", "")) : nullptr;
   if (!target || !target->activeInHierarchy()) return hideMarker();
   if (g->TargetMarker) {
-    g->TargetMarker->transform().setPosition(target->transform().position());
-    g->TargetMarker->setActive(true);
+    glm::vec3 at = target->transform().position();
+    g->TargetMarker->transform().setPosition(at);
+    // A camera standing at the beacon would look through its arrow at the machine:
+    // there the minimap marker alone points the way.
+    g->TargetMarker->setActive(!cameraBeside(at));
   }
   if (hs::Minimap* map = hs::Minimap::main()) map->SetTarget(target);
 }

@@ -50,6 +50,23 @@ TEST_F(MissionStepsTest, TheStepLineAndTheMarkerFollowTheWork) {
   EXPECT_FALSE(shown("/Canvas/HUD/Captions/Box")) << "steps done before the clock runs do not chime";
 }
 
+// A camera that comes to stand at the beacon would look through it at the
+// machine: the beacon steps aside, the minimap keeps pointing at the target.
+TEST_F(MissionStepsTest, TheBeaconMakesWayForACameraStandingAtIt) {
+  hs::GameObject* camera = at("/Main Camera");
+  struct Case {
+    glm::vec3 cameraAt;
+    bool beacon;
+  } cases[] = {{{1, 6, 28}, false}, {{0, 6, 30}, false}, {{2.5f, 6, 33}, true}, {{0, 6, 20}, true}};
+  for (const Case& c : cases) {
+    camera->transform().localPosition = c.cameraAt;
+    frames(1);
+    EXPECT_EQ(shown("/TargetMarker"), c.beacon) << c.cameraAt.x << ", " << c.cameraAt.z;
+    EXPECT_TRUE(at("/Canvas/HUD/Map/TargetMarker")->activeSelf());
+    EXPECT_EQ(markerAt(), glm::vec3(0, 0, 30));
+  }
+}
+
 // A step done in play chimes, and the HUD says so for those who cannot hear it.
 TEST_F(MissionStepsTest, AStepDoneInPlayChimesWithACaption) {
   letIn();
