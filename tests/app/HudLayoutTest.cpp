@@ -50,9 +50,10 @@ struct Level {
   int modeIndex, number;
 };
 
-// A hook crane with a counter, a forklift, a digger, a truck and the rock cutter.
-const std::vector<Level> kLevels = {
-    {"FirstMode", 0, 6}, {"FirstMode", 0, 4}, {"SecondMode", 1, 6}, {"FirstMode", 0, 2}, {"ThirdMode", 2, 1}};
+// A hook crane with a counter, a forklift, a digger, a truck, the rock cutter,
+// the tower crane and the claw crane.
+const std::vector<Level> kLevels = {{"FirstMode", 0, 6}, {"FirstMode", 0, 4}, {"SecondMode", 1, 6}, {"FirstMode", 0, 2},
+                                    {"ThirdMode", 2, 1}, {"ThirdMode", 2, 3}, {"ThirdMode", 2, 5}};
 
 bool overlap(const json& a, const json& b) {
   auto r = [](const json& j, int i) { return j["rect"][i].get<float>(); };
