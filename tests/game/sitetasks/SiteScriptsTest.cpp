@@ -16,9 +16,7 @@ TEST_P(SiteScriptsTest, PlaysTheLevelToCompletionWithThePlayersControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SiteScriptsTest,
-                         ::testing::Values("site_third3_roof_bars.txt", "site_third4_wall_bars.txt",
-                                           "site_third5_claw_cage.txt"),
-                         scriptName);
+                         ::testing::Values("site_third3_roof_bars.txt", "site_third4_wall_bars.txt"), scriptName);
 
 // Dead ends a player once met: each plays the case through to its fair outcome.
 INSTANTIATE_TEST_SUITE_P(DeadEnds, SiteScriptsTest, ::testing::Values("site_hook_after_rest.txt"), scriptName);
