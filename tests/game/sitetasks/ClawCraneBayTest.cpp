@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/machines/ProCraneFinal.h"
+#include "game/mission/ObjectivePanelScript.h"
 #include "tests/game/mission/MissionFixture.h"
 
 namespace {
@@ -31,8 +32,11 @@ protected:
 TEST_P(ClawCraneBayTest, OnlyACraneClearOfThePropsIsSetUpAndFinishes) {
   const BayCase& c = GetParam();
   startMission("ThirdMode", 2, 5);
-  step(6);
-  ASSERT_TRUE(at("/Canvas/ObjectiveDialog/Panel/OkButton")->getComponent<hs::Button>()->click());
+  step(1);
+  // What the briefing's OK does: the level's machine comes out and the clock starts.
+  ASSERT_NE(ObjectivePanelScript::instance, nullptr);
+  ObjectivePanelScript::instance->OkClicked();
+  letIn();
   step(2);
   hs::VehicleController* drive = hs::VehicleController::active();
   ASSERT_NE(drive, nullptr);
