@@ -10,8 +10,11 @@ namespace hs {
 namespace {
 
 nlohmann::json describe(const KeyBindings::Action& a) {
-  return {
-      {"action", a.name}, {"key", KeyBindings::keyOf(a.name)}, {"pad", KeyBindings::padOf(a.name)}, {"default", a.key}};
+  return {{"action", a.name},
+          {"key", KeyBindings::keyOf(a.name)},
+          {"keys", KeyBindings::keysOf(a.name)},
+          {"pad", KeyBindings::padOf(a.name)},
+          {"default", a.key}};
 }
 
 nlohmann::json binds(const Console::Args&, const std::string&) {

@@ -50,4 +50,24 @@ TEST(ConsoleBindings, RemapsSurviveARestartAndResetGoesBackToTheDefaults) {
   EXPECT_EQ(third[2]["absent"], true);
 }
 
+// W/A/S/D drive beside the arrows until a drive action is bound to another
+// key; the next run reads that from the settings file.
+TEST(ConsoleBindings, TheDriveLettersGoWithTheirArrowWhenItsActionIsRebound) {
+  std::string dir = hs::test::freshDataFolder("bindings-letters");
+  auto first = hs::test::runGameScript("binds\nbind Forward I\nbind Left Pad.leftshoulder\n", dir);
+  ASSERT_EQ(first.size(), 3u);
+  std::map<std::string, json> before;
+  for (const json& b : first[0].at("binds")) before[b["action"]] = b["keys"];
+  EXPECT_EQ(before["Forward"], json({"Up", "W"}));
+  EXPECT_EQ(before["Back"], json({"Down", "S"}));
+  EXPECT_EQ(before["View"], json({"C"}));
+  auto second = hs::test::runGameScript("binds\n", dir);
+  ASSERT_EQ(second.size(), 1u);
+  std::map<std::string, json> after;
+  for (const json& b : second[0].at("binds")) after[b["action"]] = b["keys"];
+  EXPECT_EQ(after["Forward"], json({"I"})) << "neither the arrow nor W";
+  EXPECT_EQ(after["Left"], json({"Left", "A"})) << "a button binding leaves the keys";
+  EXPECT_EQ(after["Back"], json({"Down", "S"}));
+}
+
 }  // namespace
