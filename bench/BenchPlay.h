@@ -91,9 +91,15 @@ inline void startLevel(const Level& level) {
   run("set ChoicemodeSelection.totalLevelCount 10");
   run("load GamePlay");
   run("frames 1");
-  run("step 5");  // the objective types itself out
+  run("step 5");  // the objective types itself out; a long one takes longer
   closeAds();
-  click("/Canvas/ObjectiveDialog/Panel/OkButton");
+  const std::string ok = "/Canvas/ObjectiveDialog/Panel/OkButton";
+  bool clicked = run("click " + ok).value("clicked", false);
+  for (int i = 0; i < 20 && !clicked; ++i) {
+    run("step 0.5");
+    clicked = run("click " + ok).value("clicked", false);
+  }
+  if (!clicked) click(ok);  // reports and stops
   run("frames 2");
 }
 

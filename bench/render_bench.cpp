@@ -22,11 +22,14 @@
 
 #include "app/AutoQuality.h"
 #include "bench/BenchPlay.h"
+#include "engine/anim/MeshRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Window.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Gl.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -149,6 +152,51 @@ BENCHMARK(RenderSiteLevel)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Every level at the default quality (3), its machine driving: what a frame
+// of it draws (draw calls of every pass, triangles) and costs.
+void RenderLevel(benchmark::State& state, bench::Level level) {
+  if (!needWindow(state)) return;
+  hs::Application::setQualityLevel(3);
+  bench::startLevel(level);
+  hs::Input::pressKey("Up");
+  for (int i = 0; i < 60; ++i) hs::Engine::get().tick(1.0f / 60.0f);
+  timeFrames(state, "level" + level.name());
+  hs::Input::releaseKey("Up");
+  state.counters["meshes"] = stage().renderer->stats().objects;
+  state.counters["lamps"] = stage().renderer->stats().lights;
+}
+
+// A level loaded as a player starts it: the mission scene and the level's
+// templates built (`templatesMs`), then every mesh of it built and uploaded
+// into a mesh library of its own, as on the game's first level of a run
+// (`meshesMs`); `loadMs` is the two together.
+void LoadLevel(benchmark::State& state, bench::Level level) {
+  if (!needWindow(state)) return;
+  bench::startLevel(level);
+  using Clock = std::chrono::steady_clock;
+  double templates = 0, meshes = 0;
+  size_t built = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    bench::run("load GamePlay");
+    bench::run("frames 1");
+    auto t1 = Clock::now();
+    hs::MeshLibrary library;
+    std::vector<hs::MeshRenderer*> all = hs::SceneManager::findObjectsOfType<hs::MeshRenderer>(true);
+    for (const hs::MeshRenderer* m : all) library.get(*m);
+    glFinish();
+    auto t2 = Clock::now();
+    templates += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    meshes += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    built = all.size();
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["templatesMs"] = templates / n;
+  state.counters["meshesMs"] = meshes / n;
+  state.counters["loadMs"] = (templates + meshes) / n;
+  state.counters["meshRenderers"] = static_cast<double>(built);
+}
+
 // The menus at the quality a first start picks, reached with the player's clicks.
 enum class Screen { FirstStart, MainMenu, Settings, ModePanel, LevelGrid, Garage };
 void reach(Screen screen);
@@ -231,6 +279,16 @@ const bool registered = [] {
   const std::pair<const char*, Screen> screens[] = {
       {"FirstStartDialogs", Screen::FirstStart}, {"MainMenu", Screen::MainMenu},   {"SettingsPanel", Screen::Settings},
       {"ModePanel", Screen::ModePanel},          {"LevelGrid", Screen::LevelGrid}, {"Garage", Screen::Garage}};
+  for (const bench::Level& level : bench::allLevels()) {
+    benchmark::RegisterBenchmark(("RenderLevel/" + level.name()).c_str(), RenderLevel, level)
+        ->Iterations(30)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("LoadLevel/" + level.name()).c_str(), LoadLevel, level)
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
   for (auto& [name, screen] : screens)
     benchmark::RegisterBenchmark((std::string("RenderMenu/") + name).c_str(), RenderMenu, screen, std::string(name))
         ->Iterations(kTimedFrames)

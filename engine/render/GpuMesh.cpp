@@ -29,7 +29,14 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &vao_);
 }
 
+namespace {
+long drawsSoFar = 0;
+}
+
+long GpuMesh::draws() { return drawsSoFar; }
+
 void GpuMesh::draw() const {
+  ++drawsSoFar;
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }

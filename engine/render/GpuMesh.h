@@ -13,6 +13,8 @@ public:
   ~GpuMesh();
 
   void draw() const;
+  // Draws of any mesh so far: a frame's count, whichever pass drew them.
+  static long draws();
   int triangleCount() const { return count_ / 3; }
 
 private:

@@ -55,7 +55,7 @@ bool isFloor(glm::vec3 extent) { return extent.y < 2.0f && std::min(extent.x, ex
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() {
+SceneRenderer::SceneRenderer() : batcher_(meshes_) {
   depth_.build("depth", shaders::kDepthVertex, shaders::kDepthFragment);
   sky_.build("sky", shaders::kSkyVertex, (std::string(shaders::kDisplayCurve) + shaders::kSkyFragment).c_str());
   glGenVertexArrays(1, &emptyVao_);
@@ -76,7 +76,9 @@ void SceneRenderer::collect() {
   casters_.clear();
   groundWidth_ = 0.0f;
   Frustum frustum(view_.viewProjection);
+  batcher_.begin();
   for (MeshRenderer* m : SceneManager::findObjectsOfType<MeshRenderer>()) {
+    if (batcher_.take(*m)) continue;
     const Transform& t = m->gameObject()->transform();
     glm::mat4 world = t.worldMatrix();
     glm::vec3 extent = m->size * t.lossyScale();
@@ -97,9 +99,32 @@ void SceneRenderer::collect() {
     }
     (isTransparent(*m) ? transparent_ : opaque_).push_back(item);
   }
+  batcher_.each([&](const GameObject& root, const StaticBatcher::Group& g) { addGroup(root, g, frustum); });
   // Near to far lets early depth tests skip hidden pixels; far to near blends correctly.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+void SceneRenderer::addGroup(const GameObject& root, const StaticBatcher::Group& g, const Frustum& frustum) {
+  const Transform& t = root.transform();
+  glm::mat4 world = t.worldMatrix();
+  glm::vec3 scale = glm::abs(t.lossyScale());
+  // The merged mesh is in the batch object's metres: textures map by them.
+  Item item{g.look,
+            g.gpu.get(),
+            world,
+            glm::transpose(glm::inverse(glm::mat3(world))),
+            scale,
+            glm::vec3(world * glm::vec4(g.centre, 1.0f)),
+            g.radius * std::max({scale.x, scale.y, scale.z}),
+            0.0f};
+  item.depth = glm::dot(item.centre - view_.eye, view_.forward);
+  if (g.look->castShadows) casters_.push_back(item);
+  if (!frustum.touchesSphere(item.centre, item.radius)) {
+    ++stats_.culled;
+    return;
+  }
+  opaque_.push_back(item);
 }
 
 void SceneRenderer::addLamp(glm::vec3 at, glm::vec3 shown, float intensity, float range, glm::vec4 cone) {
@@ -232,7 +257,6 @@ void SceneRenderer::shadowPass(const RenderQuality& q) {
     if (!sunBox.touchesSphere(item.centre, item.radius)) continue;
     depth_.set("uModel", item.model);
     item.gpu->draw();
-    ++stats_.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -293,7 +317,6 @@ void SceneRenderer::drawItem(const Item& item, int lamps) {
   lit_->set("uTextured", mat.texture.empty() ? 0.0f : 1.0f);
   glBindTexture(GL_TEXTURE_2D, textures_.get(mat.texture));
   item.gpu->draw();
-  ++stats_.drawCalls;
   stats_.triangles += item.gpu->triangleCount();
 }
 
@@ -320,7 +343,6 @@ void SceneRenderer::skyPass(const RenderQuality& q) {
   glEnable(GL_CULL_FACE);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  ++stats_.drawCalls;
 }
 
 void SceneRenderer::skip(glm::ivec2 size) {
@@ -336,6 +358,7 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
 void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q, const Camera* camera) {
   stats_ = RenderStats{};
   stats_.sceneSize = size;
+  long drawsBefore = GpuMesh::draws();
   float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
   view_ = camera ? SceneView::fromCamera(*camera, aspect) : SceneView::fallback(aspect);
   setSky(camera ? glm::vec3(camera->backgroundColor) : glm::vec3(0.53f, 0.72f, 0.9f));
@@ -372,6 +395,8 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   }
   glDisable(GL_CULL_FACE);
   stats_.particles = particles_.draw(view_, q, fog_);
+  // Every pass's meshes (shadow, lit, outlines, see-through), the sky and the particles' one batch.
+  stats_.drawCalls = static_cast<int>(GpuMesh::draws() - drawsBefore) + 1 + (stats_.particles > 0 ? 1 : 0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -13,11 +13,14 @@
 #include "engine/render/SceneView.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/StaticBatcher.h"
 #include "engine/render/TextureCache.h"
 
 namespace hs {
 
 class Camera;
+class Frustum;
+class GameObject;
 class Light;
 class MeshRenderer;
 
@@ -80,6 +83,7 @@ private:
   };
 
   void collect();
+  void addGroup(const GameObject& root, const StaticBatcher::Group& group, const Frustum& frustum);
   void collectLamps();
   void addLamp(glm::vec3 at, glm::vec3 shown, float intensity, float range, glm::vec4 cone);
   void setLamps(const Item& item, int most);
@@ -97,6 +101,7 @@ private:
   ShaderProgram* lit_ = nullptr;  // this frame's
   ShaderProgram depth_, sky_;
   MeshLibrary meshes_;
+  StaticBatcher batcher_;  // after meshes_, which it builds from
   TextureCache textures_;
   ShadowMap shadow_;
   ParticleRenderer particles_;

@@ -37,10 +37,14 @@ struct Bounds {
   bool empty() const { return min.x > max.x; }
 };
 
-// The box around every mesh of `o`, in the coordinates of `frame`.
-void collect(const hs::GameObject& o, const glm::mat4& toFrame, Bounds& b) {
+bool runningGear(const hs::MeshRenderer& m) {
+  return m.shape == "tyre" || m.shape == "track" || m.shape == "rollerDrum";
+}
+
+// The box around every mesh of `o` (or only its running gear), in the coordinates of `frame`.
+void collect(const hs::GameObject& o, const glm::mat4& toFrame, Bounds& b, bool gearOnly = false) {
   if (!o.activeSelf()) return;
-  if (const auto* mesh = o.getComponent<hs::MeshRenderer>()) {
+  if (const auto* mesh = o.getComponent<hs::MeshRenderer>(); mesh && (!gearOnly || runningGear(*mesh))) {
     glm::mat4 m = toFrame * o.transform().worldMatrix();
     glm::vec3 h = mesh->size * 0.5f;
     for (int i = 0; i < 8; ++i) {
@@ -50,15 +54,19 @@ void collect(const hs::GameObject& o, const glm::mat4& toFrame, Bounds& b) {
       b.max = glm::max(b.max, p);
     }
   }
-  for (const auto& child : o.children()) collect(*child, toFrame, b);
+  for (const auto& child : o.children()) collect(*child, toFrame, b, gearOnly);
 }
 
 // Scales the model so its longest side is `fitSize`, centres it on the
-// turntable and stands it on the plinth.
+// turntable and stands it on the plinth on its wheels, tracks or drums (a
+// crane's hook may hang lower than they reach).
 void fitOnStand(hs::GameObject& model, hs::GameObject& turntable, float fitSize) {
-  Bounds b;
-  collect(model, glm::inverse(turntable.transform().worldMatrix()), b);
+  Bounds b, gear;
+  glm::mat4 toTurntable = glm::inverse(turntable.transform().worldMatrix());
+  collect(model, toTurntable, b);
+  collect(model, toTurntable, gear, true);
   if (b.empty()) return;
+  if (!gear.empty()) b.min.y = gear.min.y;
   glm::vec3 extent = b.max - b.min;
   float longest = std::max({extent.x, extent.y, extent.z});
   float s = longest > 0.0f ? fitSize / longest : 1.0f;

@@ -30,11 +30,21 @@ protected:
         {"name": "Standard", "position": [0, 0.5, 0], "mesh": {"shape": "box", "size": [2, 1, 4]},
          "components": [{"type": "AudioSource"}]},
         {"name": "Pro", "position": [0, 0.5, 0], "mesh": {"shape": "box", "size": [2, 1, 4], "color": [1, 0, 0, 1]}}]}})";
+    // A crane whose hook hangs below its wheels.
+    std::ofstream(dir_ + "/prefabs/vehicles/Hukcrane.json") << R"({"root": {"name": "Hukcrane", "children": [
+        {"name": "Standard", "children": [
+          {"name": "Wheel", "position": [0, 0.5, 1.5], "mesh": {"shape": "tyre", "size": [0.4, 1, 1]}},
+          {"name": "Body", "position": [0, 1.5, 0], "mesh": {"shape": "box", "size": [2, 1, 5]}},
+          {"name": "Hook", "position": [0, -1, -2], "mesh": {"shape": "box", "size": [0.3, 0.3, 0.3]}}]},
+        {"name": "Pro", "children": [
+          {"name": "Body", "position": [0, 1.5, 0], "mesh": {"shape": "box", "size": [2, 1, 5]}}]}]}})";
     hs::Assets::setDirectory(dir_);
     hs::Assets::forgetCache();
     loadJson("Garage", json::parse(R"({"objects": [{"name": "Stand",
-      "components": [{"type": "GarageStand", "holders": ["/Stand/Digger", "/Stand/Crane"], "fitSize": 5.5}],
-      "children": [{"name": "Digger", "active": false}, {"name": "Crane", "active": false}]}]})"));
+      "components": [{"type": "GarageStand", "holders": ["/Stand/Digger", "/Stand/Crane", "/Stand/Hukcrane"],
+                      "fitSize": 5.5}],
+      "children": [{"name": "Digger", "active": false}, {"name": "Crane", "active": false},
+                   {"name": "Hukcrane", "active": false}]}]})"));
     frames(1);
   }
   void TearDown() override {
@@ -73,6 +83,15 @@ TEST_F(GarageStandTest, APrefabShowsItsStandardAndProVersionsAsMeshesOnly) {
   hs::GameObject& model = *standard.find("Digger");
   EXPECT_FLOAT_EQ(model.transform().localScale.x, 5.5f / 4.0f);
   EXPECT_NEAR(model.transform().localPosition.y, 0.2f, 1e-5f);
+}
+
+TEST_F(GarageStandTest, AMachineStandsOnItsWheelsThoughItsHookHangsLower) {
+  hs::GameObject& wheel = *turntable("Hukcrane", false).find("Hukcrane/Standard/Wheel");
+  float scale = 5.5f / 5.0f;  // the 5 m body fitted to the stand
+  float bottom = wheel.transform().position().y - 0.5f * scale;
+  EXPECT_NEAR(bottom, 0.2f, 1e-4f) << "the tyre's foot on the plinth";
+  EXPECT_LT(turntable("Hukcrane", false).find("Hukcrane/Standard/Hook")->transform().position().y, 0.2f)
+      << "the hook hangs below the plinth's top, as it hangs below the wheels";
 }
 
 TEST_F(GarageStandTest, AVehicleWithoutPrefabGetsAPlaceholderWhoseProVersionLooksDifferent) {

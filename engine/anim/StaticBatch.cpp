@@ -1,0 +1,9 @@
+#include "engine/anim/StaticBatch.h"
+
+#include "engine/core/Describe.h"
+
+namespace hs {
+namespace {
+const bool registered = describe<StaticBatch>("StaticBatch").done();
+}
+}  // namespace hs
