@@ -60,7 +60,7 @@ void collect(const hs::GameObject& o, const glm::mat4& toFrame, Bounds& b, bool 
 // Scales the model so its longest side is `fitSize`, centres it on the
 // turntable and stands it on the plinth on its wheels, tracks or drums (a
 // crane's hook may hang lower than they reach).
-void fitOnStand(hs::GameObject& model, hs::GameObject& turntable, float fitSize) {
+void fitOnStand(hs::GameObject& model, hs::GameObject& turntable, float fitSize, float fitHeight) {
   Bounds b, gear;
   glm::mat4 toTurntable = glm::inverse(turntable.transform().worldMatrix());
   collect(model, toTurntable, b);
@@ -70,6 +70,8 @@ void fitOnStand(hs::GameObject& model, hs::GameObject& turntable, float fitSize)
   glm::vec3 extent = b.max - b.min;
   float longest = std::max({extent.x, extent.y, extent.z});
   float s = longest > 0.0f ? fitSize / longest : 1.0f;
+  // A tall machine is kept under the screen's title and banner.
+  if (extent.y * s > fitHeight) s = fitHeight / extent.y;
   glm::vec3 centre = (b.min + b.max) * 0.5f;
   model.transform().localScale *= s;
   model.transform().localPosition = (model.transform().localPosition - glm::vec3(centre.x, b.min.y, centre.z)) * s +
@@ -128,7 +130,7 @@ hs::GameObject* GarageStand::buildVersion(hs::GameObject& holder, int kind, bool
   std::string name(ProController::vehicleTypeName(kind));
   hs::GameObject* model = fromPrefab(*turntable, name, pro);
   if (!model) model = buildPlaceholderVehicle(*turntable, kind, pro);
-  fitOnStand(*model, *turntable, fitSize);
+  fitOnStand(*model, *turntable, fitSize, fitHeight);
   turntable->setActive(true);
   return turntable;
 }
@@ -146,6 +148,7 @@ const bool registered = hs::describe<GarageStand>("GarageStand")
                             .field("holders", &GarageStand::holders)
                             .field("showPro", &GarageStand::showPro)
                             .field("spacing", &GarageStand::spacing)
+                            .field("fitHeight", &GarageStand::fitHeight)
                             .field("fitSize", &GarageStand::fitSize)
                             .field("degreesPerSecond", &GarageStand::degreesPerSecond)
                             .done();

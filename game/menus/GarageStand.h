@@ -14,9 +14,10 @@
 class GarageStand : public hs::Component {
 public:
   std::vector<hs::Ref<hs::GameObject>> holders;
-  bool showPro = true;   // false: one turntable with the standard version
-  float spacing = 6.5f;  // metres between the two turntables
-  float fitSize = 5.5f;  // the longest side of a model on the stand
+  bool showPro = true;     // false: one turntable with the standard version
+  float spacing = 6.5f;    // metres between the two turntables
+  float fitSize = 5.5f;    // the longest side of a model on the stand
+  float fitHeight = 3.4f;  // and at most this tall above it
   float degreesPerSecond = 24.0f;
 
   void awake() override;

@@ -38,13 +38,18 @@ protected:
           {"name": "Hook", "position": [0, -1, -2], "mesh": {"shape": "box", "size": [0.3, 0.3, 0.3]}}]},
         {"name": "Pro", "children": [
           {"name": "Body", "position": [0, 1.5, 0], "mesh": {"shape": "box", "size": [2, 1, 5]}}]}]}})";
+    // A gantry taller than it is long.
+    std::ofstream(dir_ + "/prefabs/vehicles/Slab.json") << R"({"root": {"name": "Slab", "children": [
+        {"name": "Standard", "position": [0, 2.5, 0], "mesh": {"shape": "box", "size": [2, 5, 4]}},
+        {"name": "Pro", "position": [0, 2.5, 0], "mesh": {"shape": "box", "size": [2, 5, 4]}}]}})";
     hs::Assets::setDirectory(dir_);
     hs::Assets::forgetCache();
     loadJson("Garage", json::parse(R"({"objects": [{"name": "Stand",
-      "components": [{"type": "GarageStand", "holders": ["/Stand/Digger", "/Stand/Crane", "/Stand/Hukcrane"],
+      "components": [{"type": "GarageStand", "holders": ["/Stand/Digger", "/Stand/Crane", "/Stand/Hukcrane",
+                                                            "/Stand/Slab"],
                       "fitSize": 5.5}],
       "children": [{"name": "Digger", "active": false}, {"name": "Crane", "active": false},
-                   {"name": "Hukcrane", "active": false}]}]})"));
+                   {"name": "Hukcrane", "active": false}, {"name": "Slab", "active": false}]}]})"));
     frames(1);
   }
   void TearDown() override {
@@ -92,6 +97,13 @@ TEST_F(GarageStandTest, AMachineStandsOnItsWheelsThoughItsHookHangsLower) {
   EXPECT_NEAR(bottom, 0.2f, 1e-4f) << "the tyre's foot on the plinth";
   EXPECT_LT(turntable("Hukcrane", false).find("Hukcrane/Standard/Hook")->transform().position().y, 0.2f)
       << "the hook hangs below the plinth's top, as it hangs below the wheels";
+}
+
+TEST_F(GarageStandTest, ATallMachineIsFittedToTheStandsHeightInstead) {
+  hs::GameObject& model = *turntable("Slab", false).find("Slab");
+  EXPECT_FLOAT_EQ(model.transform().localScale.y, 3.4f / 5.0f) << "5 m tall, 4 m long: its height sets the scale";
+  hs::GameObject& body = *model.find("Standard");
+  EXPECT_NEAR(body.transform().position().y + 2.5f * model.transform().localScale.y, 0.2f + 3.4f, 1e-4f);
 }
 
 TEST_F(GarageStandTest, AVehicleWithoutPrefabGetsAPlaceholderWhoseProVersionLooksDifferent) {
