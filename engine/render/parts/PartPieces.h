@@ -46,6 +46,15 @@ void cabinGlass(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void barrier(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void lampPost(PartBuilder& b, glm::vec3 size, const PartParams& p);
 
+// Where a fence along x puts its posts (a bay at most `pitch` long), the
+// upright wires of its mesh panels (`wire` apart) and its rails (heights).
+struct FenceLayout {
+  std::vector<float> posts, wires, rails;
+  float post = 0.06f, foot = 0.02f;
+};
+FenceLayout fenceLayout(glm::vec3 size, const PartParams& p);
+void fence(PartBuilder& b, glm::vec3 size, const PartParams& p);
+
 void pipeStack(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void barStack(PartBuilder& b, glm::vec3 size, const PartParams& p);
 void sleeperStack(PartBuilder& b, glm::vec3 size, const PartParams& p);

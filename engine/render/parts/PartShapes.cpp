@@ -38,6 +38,7 @@ const std::map<std::string, Build, std::less<>>& builders() {
       {"cabinGlass", still<parts::cabinGlass>()},
       {"barrier", still<parts::barrier>()},
       {"lampPost", still<parts::lampPost>()},
+      {"fence", still<parts::fence>()},
       {"pipeStack", still<parts::pipeStack>()},
       {"barStack", still<parts::barStack>()},
       {"sleeperStack", still<parts::sleeperStack>()},

@@ -1,4 +1,4 @@
-// What stands about a building site: containers, cabins, barriers, lamp posts.
+// What stands about a building site: containers, cabins, barriers, lamp posts, fences.
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +113,46 @@ void lampPost(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   b.strut({0, h.y - 0.5f * r, poleZ}, {0, h.y - 0.5f * r, h.z - 0.6f * r}, 0.6f * r);
   b.box({0, h.y - 0.5f * r - 0.06f, h.z - 0.3f},
         {h.x, 0.08f, 0.3f});  // the lamp's housing; its lens is a part of its own
+}
+
+FenceLayout fenceLayout(glm::vec3 size, const PartParams& p) {
+  FenceLayout f;
+  glm::vec3 h = size * 0.5f;
+  f.post = std::min({f.post, 0.5f * size.x, size.z});
+  int bays = std::max(1, static_cast<int>(std::ceil(size.x / std::max(PartShapes::param(p, "pitch", 3.5f), 0.5f))));
+  float bay = size.x / static_cast<float>(bays), spacing = std::max(PartShapes::param(p, "wire", 0.25f), 0.05f);
+  for (int k = 0; k <= bays; ++k)
+    f.posts.push_back(std::clamp(-h.x + bay * static_cast<float>(k), -h.x + 0.5f * f.post, h.x - 0.5f * f.post));
+  for (int k = 0; k < bays; ++k) {
+    float open = f.posts[k + 1] - f.posts[k] - f.post;
+    int n = std::max(0, static_cast<int>(open / spacing));
+    for (int i = 1; i <= n; ++i)
+      f.wires.push_back(f.posts[k] + 0.5f * f.post + open * static_cast<float>(i) / static_cast<float>(n + 1));
+  }
+  float bottom = -h.y + f.foot + 0.1f * size.y, top = h.y - 0.5f * f.post;
+  f.rails = {bottom, 0.5f * (bottom + top), top};
+  return f;
+}
+
+// A mesh fence along x: square posts on base plates, a bottom, middle and
+// top rail, and between them thin upright and level wires one sees through.
+void fence(PartBuilder& b, glm::vec3 size, const PartParams& p) {
+  glm::vec3 h = size * 0.5f;
+  FenceLayout f = fenceLayout(size, p);
+  float plate = std::min(0.1f, h.z), wire = 0.012f, rail = 0.5f * f.post;
+  for (float x : f.posts) {
+    b.box({x, 0.5f * f.foot, 0}, {0.5f * f.post, h.y - 0.5f * f.foot, 0.5f * f.post});
+    b.box({x, -h.y + 0.5f * f.foot, 0}, {std::min(2.0f * f.post, plate), 0.5f * f.foot, plate});
+  }
+  for (float y : f.rails) b.box({0, y, 0}, {h.x, 0.5f * rail, 0.5f * rail});
+  // A wire is a flat strip seen from both sides.
+  auto strip = [&](glm::vec3 a, glm::vec3 c) {
+    b.face({a.x, a.y, 0}, {c.x, a.y, 0}, {c.x, c.y, 0}, {a.x, c.y, 0});
+    b.face({a.x, c.y, 0}, {c.x, c.y, 0}, {c.x, a.y, 0}, {a.x, a.y, 0});
+  };
+  for (float x : f.wires) strip({x - wire, f.rails.front(), 0}, {x + wire, f.rails.back(), 0});
+  for (float y = f.rails.front() + 0.25f; y < f.rails.back() - 0.05f; y += 0.25f)
+    strip({-h.x, y - wire, 0}, {h.x, y + wire, 0});
 }
 
 }  // namespace hs::parts

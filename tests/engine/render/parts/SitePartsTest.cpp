@@ -37,6 +37,39 @@ TEST(SiteParts, AContainersSidesAreRibbedAndItsDoorsBarred) {
   EXPECT_NEAR(endDepth(-1, bar), endDepth(-1, gap), 1e-4f);
 }
 
+// A fence reads as posts and mesh, not a wall: rays across it meet a post at
+// every post, a wire at every wire and mostly nothing between; each post
+// stands on its plate, no bay is longer than asked, and the rails run end to end.
+TEST(SiteParts, AFenceIsPostsOnFeetWithMeshPanelsOneSeesThrough) {
+  struct Case {
+    float length, pitch;
+  };
+  for (Case c : {Case{10.0f, 3.5f}, Case{196.0f, 3.5f}, Case{2.0f, 3.5f}, Case{12.0f, 1.0f}}) {
+    glm::vec3 size(c.length, 1.8f, 0.3f);
+    PartParams p{{"pitch", c.pitch}, {"wire", 0.25f}};
+    MeshData m = PartShapes::build("fence", size, p);
+    parts::FenceLayout f = parts::fenceLayout(size, p);
+    ASSERT_GE(f.posts.size(), 2u);
+    EXPECT_NEAR(f.posts.front(), -0.5f * c.length + 0.5f * f.post, 1e-4f);
+    EXPECT_NEAR(f.posts.back(), 0.5f * c.length - 0.5f * f.post, 1e-4f);
+    for (size_t i = 1; i < f.posts.size(); ++i) EXPECT_LE(f.posts[i] - f.posts[i - 1], c.pitch + 1e-3f);
+    float mid = f.rails[1] + 0.1f, low = -0.9f + 0.5f * f.foot;
+    for (float x : f.posts) {
+      EXPECT_GT(rayHit(m, size, {x, mid, 1.0f}, {0, 0, -1}), 0.0f) << "post at " << x;
+      EXPECT_GT(rayHit(m, size, {x, low, 1.0f}, {0, 0, -1}), 0.0f) << "foot at " << x;
+    }
+    int seen = 0, through = 0;
+    for (float x : f.wires) {
+      seen += rayHit(m, size, {x, mid, 1.0f}, {0, 0, -1}) > 0.0f;
+      seen += rayHit(m, size, {x, mid, -1.0f}, {0, 0, 1}) > 0.0f;  // from behind too
+      through += rayHit(m, size, {x + 0.06f, mid, 1.0f}, {0, 0, -1}) < 0.0f;
+    }
+    EXPECT_EQ(seen, 2 * static_cast<int>(f.wires.size())) << c.length;
+    EXPECT_EQ(through, static_cast<int>(f.wires.size())) << "between the wires one sees through: " << c.length;
+    for (float y : f.rails) EXPECT_GT(rayHit(m, size, {0.5f * c.length + 1.0f, y, 0.0f}, {-1, 0, 0}), 0.0f) << y;
+  }
+}
+
 // Every pane sits in a frame of the cabin's, in front of its wall, and
 // the frame stands proud of the glass.
 TEST(SiteParts, ACabinsGlassSitsInItsWindowFrames) {
