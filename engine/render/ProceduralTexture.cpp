@@ -95,6 +95,32 @@ glm::vec3 wood(float u, float v) {
   return glm::vec3(g, g * 0.85f, g * 0.65f);
 }
 
+// Rounded stones of mixed brightness, one in each cell of a lattice that
+// wraps, with darker grit between them.
+glm::vec3 gravel(float u, float v) {
+  constexpr int cells = 40;
+  float x = u * cells, y = v * cells, best = 9.0f, shade = 0.0f;
+  int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
+  for (int j = -1; j <= 1; ++j)
+    for (int i = -1; i <= 1; ++i) {
+      int gx = ((cx + i) % cells + cells) % cells, gy = ((cy + j) % cells + cells) % cells;
+      glm::vec2 centre(cx + i + 0.2f + 0.6f * hash(gx, gy, 43), cy + j + 0.2f + 0.6f * hash(gx, gy, 47));
+      float d = glm::length(glm::vec2(x, y) - centre) / (0.45f + 0.25f * hash(gx, gy, 53));
+      if (d < best) best = d, shade = hash(gx, gy, 59);
+    }
+  float stone = 0.62f + 0.33f * shade - 0.12f * best * best;  // darker toward a stone's edge
+  return grey(best < 1.0f ? stone : 0.4f + 0.1f * noise(u, v, 128, 61));
+}
+
+// Wet earth: dark patches where water stands, lighter drier crusts, fine grain.
+glm::vec3 mud(float u, float v) {
+  float dry = fbm(u, v, 6, 67), grain = noise(u, v, 96, 71);
+  float g = 0.5f + 0.3f * dry + 0.06f * grain;
+  float wet = fbm(u, v, 4, 73);
+  g *= glm::mix(0.72f, 1.0f, glm::smoothstep(0.3f, 0.42f, wet));  // standing water
+  return glm::vec3(g, g * 0.93f, g * 0.84f);
+}
+
 Shader shaderFor(std::string_view name) {
   if (name == "dirt") return dirt;
   if (name == "grass") return grass;
@@ -105,6 +131,8 @@ Shader shaderFor(std::string_view name) {
   if (name == "sand") return sand;
   if (name == "metal") return metal;
   if (name == "wood") return wood;
+  if (name == "gravel") return gravel;
+  if (name == "mud") return mud;
   return nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace hs {
 
 // Surface patterns made from code, by the names materials use ("dirt",
 // "grass", "checker", "stripes", "asphalt", "concrete", "sand", "metal",
-// "wood"). Each tiles seamlessly and is mostly a brightness pattern around
+// "wood", "gravel", "mud"). Each tiles seamlessly and is mostly a brightness pattern around
 // white, so the material colour decides the hue.
 class ProceduralTexture {
 public:

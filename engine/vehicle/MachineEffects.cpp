@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/GroundLayer.h"
 #include "engine/anim/MeshRenderer.h"
 #include "engine/core/Describe.h"
 #include "engine/core/GameObject.h"
@@ -35,9 +36,11 @@ bool MachineEffects::probeGround() const {
   ray.ignore = body ? reinterpret_cast<const btCollisionObject*>(body->bulletBody()) : nullptr;
   RaycastHit hit;
   if (!ray.cast(PhysicsWorld::get(), hit) || !hit.gameObject()) return false;
+  // A layer laid over the ground (a gravel area, a dirt track) is what the wheels run on.
+  std::string texture = GroundLayer::textureAt(hit.point);
   auto* surface = hit.gameObject()->getComponent<MeshRenderer>();
-  if (!surface) return false;
-  return std::find(dustyGround.begin(), dustyGround.end(), surface->material.texture) != dustyGround.end();
+  if (texture.empty() && surface) texture = surface->material.texture;
+  return !texture.empty() && std::find(dustyGround.begin(), dustyGround.end(), texture) != dustyGround.end();
 }
 
 void MachineEffects::update() {

@@ -55,7 +55,7 @@ TEST_P(Textures, TileSeamlesslyAndLeaveTheHueToTheMaterial) {
 
 INSTANTIATE_TEST_SUITE_P(Named, Textures,
                          ::testing::Values("dirt", "grass", "checker", "stripes", "asphalt", "concrete", "sand",
-                                           "metal", "wood"));
+                                           "metal", "wood", "gravel", "mud"));
 
 TEST(ProceduralTexture, UnknownNamesArePlainWhiteAndPatternsRepeatExactly) {
   EXPECT_FALSE(ProceduralTexture::known("marble"));

@@ -12,13 +12,15 @@ using nlohmann::json;
 // `texture` for z < 60 and concrete beyond.
 class MachineEffectsTest : public VehicleFixture {
 protected:
-  void load(const std::string& texture) {
+  void load(const std::string& texture, const json& extra = json::array()) {
     json truck = vehicle("Truck", {0, 1.0f, 0}, {{"maxSpeed", 40}, {"motorForce", 12000}, {"readKeyboard", false}});
     truck["components"].push_back({{"type", "MachineEffects"}, {"smoke", "/Truck/Exhaust"}, {"dust", "/Truck/Dust"}});
     json particles = {{"type", "ParticleSystem"}, {"emissionRate", 0}, {"startLifetime", 0.5}};
     truck["children"] = {{{"name", "Exhaust"}, {"components", {particles}}},
                          {{"name", "Dust"}, {"components", {particles}}}};
-    loadJson("Site", {{"objects", {surface("Near", -40, texture), surface("Far", 160, "concrete"), truck}}});
+    json objects = {surface("Near", -40, texture), surface("Far", 160, "concrete"), truck};
+    for (const json& o : extra) objects.push_back(o);
+    loadJson("Site", {{"objects", objects}});
     frames(30);
   }
   static json surface(const char* name, float z, const std::string& texture) {
@@ -74,6 +76,29 @@ TEST_F(MachineEffectsTest, TheSurfaceListDecidesWhatIsDusty) {
   effects().dustyGround.push_back("asphalt");
   frames(20);
   EXPECT_GT(fx("Dust").emissionRate, 10.0f);
+}
+
+// A ground layer (a mesh on the ground, no collider) is what the wheels run
+// on where it lies; switched off, the ground under it decides again.
+TEST_F(MachineEffectsTest, AGroundLayerDecidesTheDustWhereItLies) {
+  struct Case {
+    const char* ground;
+    const char* layer;
+    bool dusty;
+  };
+  for (Case c : {Case{"asphalt", "gravel", true}, Case{"asphalt", "mud", true}, Case{"dirt", "concrete", false}}) {
+    json layer = {{"name", "Area"},
+                  {"position", {0, 0.005, 0}},
+                  {"mesh", {{"shape", "box"}, {"size", {20, 0.01, 20}}, {"material", {{"texture", c.layer}}}}},
+                  {"components", {{{"type", "GroundLayer"}}}}};
+    load(c.ground, json::array({layer}));
+    frames(20);
+    EXPECT_EQ(effects().onDustyGround(), c.dusty) << c.layer << " over " << c.ground;
+    at("/Area")->setActive(false);
+    frames(20);
+    EXPECT_EQ(effects().onDustyGround(), !c.dusty) << c.ground << " alone";
+    SceneManager::unloadAll();
+  }
 }
 
 }  // namespace
