@@ -1,5 +1,6 @@
 #include "engine/render/parts/PartShapes.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/parts/PartPieces.h"
@@ -79,6 +80,10 @@ float PartShapes::phase(std::string_view shape, glm::vec3 size, const PartParams
 float PartShapes::param(const PartParams& params, const char* name, float fallback) {
   auto it = params.find(name);
   return it == params.end() ? fallback : it->second;
+}
+
+int PartShapes::count(const PartParams& params, const char* name, float fallback, int lo, int hi) {
+  return std::clamp(static_cast<int>(param(params, name, fallback)), lo, hi);
 }
 
 MeshData PartShapes::build(std::string_view shape, glm::vec3 size, const PartParams& params, float phase) {

@@ -59,6 +59,8 @@ struct PartShapes {
   // How many links a phased part's loop has moved on after `metres`.
   static float phase(std::string_view shape, glm::vec3 size, const PartParams& params, float metres);
   static float param(const PartParams& params, const char* name, float fallback);
+  // A whole number of pieces (bolts, bars, ...), kept within lo..hi.
+  static int count(const PartParams& params, const char* name, float fallback, int lo, int hi);
 };
 
 }  // namespace hs

@@ -13,8 +13,9 @@ void tube(PartBuilder& b, float r, float wall, float y0, float y1, int sides) {
   b.lathe({{in, y0}, {r, y0}, {r, y1}, {in, y1}, {in, y0}}, sides);
 }
 
+// At least one of each piece.
 int count(const PartParams& p, const char* name, float fallback, int most) {
-  return std::clamp(static_cast<int>(PartShapes::param(p, name, fallback)), 1, most);
+  return PartShapes::count(p, name, fallback, 1, most);
 }
 
 // Two timber bearers across z under a stack, `height` high.

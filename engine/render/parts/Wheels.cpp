@@ -22,10 +22,6 @@ void radialBlock(PartBuilder& b, float angle, float r0, float r1, float along, f
   b.box(centre, glm::vec3((r1 - r0) * 0.5f, (y1 - y0) * 0.5f, along * 0.5f), glm::mat3(d, y, tt));
 }
 
-int count(const PartParams& p, const char* name, float fallback, int lo, int hi) {
-  return std::clamp(static_cast<int>(PartShapes::param(p, name, fallback)), lo, hi);
-}
-
 }  // namespace
 
 // A tyre round the y axis: a bulging casing round a hole for the rim, and
@@ -49,7 +45,7 @@ void tyre(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   profile.push_back({hole, 0.86f * W});
   profile.push_back({hole, -0.86f * W});  // the bead seat closes the ring
   b.lathe(profile, 20);
-  int treads = count(p, "treads", 18, 4, 64);
+  int treads = PartShapes::count(p, "treads", 18, 4, 64);
   float pitch = kTau / static_cast<float>(treads);
   float along = 0.45f * pitch * R;
   float outer = std::sqrt(std::max(R * R - along * along * 0.25f, body * body));
@@ -78,7 +74,7 @@ void rim(PartBuilder& b, glm::vec3 size, const PartParams& p) {
            {0.28f * R, 0.75f * W},
            {0.0f, 0.75f * W}},
           16);
-  int bolts = count(p, "bolts", 8, 0, 32);
+  int bolts = PartShapes::count(p, "bolts", 8, 0, 32);
   for (int i = 0; i < bolts; ++i) {
     glm::vec3 at = radial(kTau * static_cast<float>(i) / static_cast<float>(bolts)) * (0.2f * R);
     float r = std::min(0.035f * R, 0.3f * W);
@@ -99,7 +95,7 @@ void sprocket(PartBuilder& b, glm::vec3 size, const PartParams& p) {
            {0.3f * R, W},
            {0.0f, W}},
           24);
-  int teeth = count(p, "teeth", 11, 3, 48);
+  int teeth = PartShapes::count(p, "teeth", 11, 3, 48);
   for (int i = 0; i < teeth; ++i)
     radialBlock(b, kTau * static_cast<float>(i) / static_cast<float>(teeth), 0.7f * R, 0.97f * R,
                 0.45f * kTau * R / static_cast<float>(teeth), -0.5f * W, 0.5f * W);
@@ -122,7 +118,7 @@ void rollerDrum(PartBuilder& b, glm::vec3 size, const PartParams& p) {
            {0.92f * R, 0.96f * W},
            {0.0f, 0.96f * W}},
           36);
-  int bands = count(p, "bands", 6, 0, 24);
+  int bands = PartShapes::count(p, "bands", 6, 0, 24);
   for (int i = 0; i < bands; ++i) {
     glm::vec3 d = radial(kTau * static_cast<float>(i) / static_cast<float>(bands));
     for (float s : {-1.0f, 1.0f})
@@ -146,7 +142,7 @@ void cutterHead(PartBuilder& b, glm::vec3 size, const PartParams& p) {
     float u = std::min((y - shoulder) / dome, 1.0f);
     return body * std::sqrt(1.0f - u * u);
   };
-  int picks = count(p, "picks", 40, 0, 200);
+  int picks = PartShapes::count(p, "picks", 40, 0, 200);
   for (int i = 0; i < picks; ++i) {
     float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(picks);
     float y = -0.85f * H + 1.5f * H * t;
@@ -174,7 +170,7 @@ void drum(PartBuilder& b, glm::vec3 size, const PartParams& p) {
       }
     return 0.0f;
   };
-  int fins = count(p, "fins", 2, 0, 6);
+  int fins = PartShapes::count(p, "fins", 2, 0, 6);
   for (int f = 0; f < fins; ++f)
     for (int i = 0; i < 40; ++i) {
       float t = static_cast<float>(i) / 40.0f;
