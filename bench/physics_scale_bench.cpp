@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,21 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's CPU time: on a shared machine the wall clock stretches with
+// the load, and a ratio of two wall times taken moments apart swings with it.
+struct CpuClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<CpuClock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+  }
+};
 
 class ZoneListener : public hs::Component {
 public:
@@ -49,6 +65,16 @@ void freshEngine() {
   hs::Time::reset();
 }
 
+constexpr int kMaxSettleSteps = 600;
+
+int awakeBodies(btDynamicsWorld& world) {
+  int n = 0;
+  for (int i = 0; i < world.getNumCollisionObjects(); ++i)
+    if (const btCollisionObject* o = world.getCollisionObjectArray()[i]; !o->isStaticObject() && o->isActive()) ++n;
+  return n;
+}
+bool anyAwake(btDynamicsWorld& world) { return awakeBodies(world) > 0; }
+
 // Bodies resting on a ground; each body sits inside `zonesPerBody` trigger volumes.
 void buildWorld(int bodies, int zonesPerBody, bool awake) {
   freshEngine();
@@ -68,7 +94,9 @@ void buildWorld(int bodies, int zonesPerBody, bool awake) {
       zone->addComponent<ZoneListener>();
     }
   }
-  for (int i = 0; i < 50; ++i) hs::Engine::get().tick(hs::Time::fixedDeltaTime);
+  // Resting means asleep: Bullet waits two seconds of stillness.
+  for (int i = 0; i < 50 || (!awake && i < kMaxSettleSteps && anyAwake(hs::PhysicsWorld::get().dynamics())); ++i)
+    hs::Engine::get().tick(hs::Time::fixedDeltaTime);
   if (awake)
     for (auto& b : hs::PhysicsWorld::get().bodies()) b->body->forceActivationState(DISABLE_DEACTIVATION);
 }
@@ -111,7 +139,7 @@ struct BareWorld {
       for (int z = 0; z < zonesPerBody; ++z)
         addStatic(&zone, p + glm::vec3(0.2f * (z % 2), 0.3f * z, 0.2f * (z / 2)), true);
     }
-    for (int i = 0; i < 50; ++i) step();
+    for (int i = 0; i < 50 || (!awake && i < kMaxSettleSteps && anyAwake(world)); ++i) step();
     if (awake)
       for (auto& o : objects)
         if (!o->isStaticObject()) o->forceActivationState(DISABLE_DEACTIVATION);
@@ -149,7 +177,7 @@ void BM_TearDownBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_TearDownBodies)->Arg(1000)->Arg(16000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Engine and bare steps alternating in blocks, so the ratios are measured on
+// Engine and bare steps alternating in blocks, timed in CPU time, so the ratios are measured on
 // the same machine state: against Bullet stepping the same objects (the
 // zones as contact-free objects), and against Bullet stepping the bodies
 // alone (what the 4000 zones with their reports add on top).
@@ -158,29 +186,42 @@ void BM_TriggersOverBareRatio(benchmark::State& state) {
   buildWorld(1000, 4, awake);
   BareWorld bare(1000, 4, awake);
   BareWorld bodiesOnly(1000, 0, awake);
-  Clock::duration engine{}, plain{}, bodies{};
+  CpuClock::duration engine{}, plain{}, bodies{};
   for (auto _ : state) {
-    auto t0 = Clock::now();
+    auto t0 = CpuClock::now();
     for (int i = 0; i < 10; ++i) hs::Engine::get().tick(hs::Time::fixedDeltaTime);
-    auto t1 = Clock::now();
+    auto t1 = CpuClock::now();
     for (int i = 0; i < 10; ++i) bare.step();
-    auto t2 = Clock::now();
+    auto t2 = CpuClock::now();
     for (int i = 0; i < 10; ++i) bodiesOnly.step();
-    auto t3 = Clock::now();
+    auto t3 = CpuClock::now();
     engine += t1 - t0;
     plain += t2 - t1;
     bodies += t3 - t2;
   }
   double steps = 10.0 * static_cast<double>(state.iterations());
-  auto us = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / steps; };
+  auto us = [&](CpuClock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / steps; };
   state.counters["engine_us"] = us(engine);
   state.counters["bare_us"] = us(plain);
   state.counters["bareBodies_us"] = us(bodies);
   state.counters["ratio"] = us(engine) / us(plain);
   state.counters["ratioOverBodies"] = us(engine) / us(bodies);
+  state.counters["awakeBodies"] = awakeBodies(hs::PhysicsWorld::get().dynamics());
   state.counters["triggerPairs"] = static_cast<double>(hs::PhysicsWorld::get().contacts().triggerPairs());
   hs::Engine::get().reset();
 }
 BENCHMARK(BM_TriggersOverBareRatio)->ArgName("awake")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The engine's step alone, with and without the zones, to profile on its own.
+void BM_EngineStep(benchmark::State& state) {
+  buildWorld(1000, static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) hs::Engine::get().tick(hs::Time::fixedDeltaTime);
+  state.counters["awakeBodies"] = awakeBodies(hs::PhysicsWorld::get().dynamics());
+  hs::Engine::get().reset();
+}
+BENCHMARK(BM_EngineStep)
+    ->ArgNames({"zonesPerBody", "awake"})
+    ->ArgsProduct({{0, 4}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -59,6 +59,7 @@ bool GameObject::isChildOf(const GameObject* ancestor) const {
 void GameObject::takeChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   child->scene_ = nullptr;
+  ++relinks_;
   children_.push_back(std::move(child));
 }
 
@@ -68,6 +69,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject* child) {
   auto owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  ++relinks_;
   return owned;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ public:
   void setParent(GameObject* newParent, bool worldPositionStays = true);
   GameObject* root();
   bool isChildOf(const GameObject* ancestor) const;
+  // Counts every change of any object's parent, so a cache of who is above
+  // whom can tell when it is stale.
+  static uint64_t relinks() { return relinks_; }
 
   // Finds a descendant by a relative path of names ("Arm/Bucket").
   GameObject* find(std::string_view relativePath) const;
@@ -86,6 +90,7 @@ private:
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  static inline uint64_t relinks_ = 0;
 };
 
 // Shows or hides an object through a reference that may be empty (a level

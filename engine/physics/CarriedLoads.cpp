@@ -12,18 +12,11 @@
 namespace hs {
 namespace {
 
-constexpr int kMaxChain = 16;
-
-const BodyRecord* bodyOf(const btCollisionObject* o) {
-  auto* info = static_cast<const ProxyInfo*>(o->getUserPointer());
-  return info && info->kind == ProxyInfo::Kind::Body ? info->body : nullptr;
-}
-
 // The machine that takes a load's weight: up the holders to the first body
 // the physics moves.
 btRigidBody* bearer(const BodyRecord& load) {
   const BodyRecord* b = load.carrier;
-  for (int i = 0; i < kMaxChain && b && (b->kinematic || b->carrier); ++i) b = b->holder;
+  for (int i = 0; i < HoldChains::kMaxChain && b && (b->kinematic || b->carrier); ++i) b = b->holder;
   return b && !b->kinematic && !b->carrier ? b->body.get() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerPhase.h"
 
 namespace hs {
 namespace {
@@ -47,15 +48,15 @@ void ContactReporter::findTriggers(PhysicsWorld& world, std::vector<Found>& out)
   btDiscreteDynamicsWorld& w = world.dynamics();
   // The step left the broadphase at the poses of its last substep.
   w.updateAabbs();
-  w.computeOverlappingPairs();
+  TriggerPhase& phase = world.triggerPhase();
+  phase.findPairs(w);
   auto* dispatcher = static_cast<btCollisionDispatcher*>(w.getDispatcher());
-  btBroadphasePairArray& pairs = w.getPairCache()->getOverlappingPairArray();
+  btBroadphasePairArray& pairs = phase.pairs();
   btManifoldArray manifolds;
   for (int i = 0; i < pairs.size(); ++i) {
     btBroadphasePair& pair = pairs[i];
     auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (a->hasContactResponse() && b->hasContactResponse()) continue;
     btCollisionObjectWrapper wa(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
     btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
     // The pair keeps its algorithm (and its manifolds) from step to step;
@@ -102,32 +103,35 @@ void ContactReporter::findCollisions(PhysicsWorld& world, std::vector<Found>& ou
 
 void ContactReporter::diff(std::vector<Pair>& state, std::vector<Found>& found, bool triggers,
                            std::vector<Report>& out) {
-  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+  auto byKey = [](const Found& x, const Found& y) { return x.key < y.key; };
+  if (!std::is_sorted(found.begin(), found.end(), byKey)) std::sort(found.begin(), found.end(), byKey);
   found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key == y.key; }),
               found.end());
-  std::vector<Pair> next;
-  next.reserve(found.size());
+  next_.clear();
+  next_.reserve(found.size());
   size_t s = 0, f = 0;
   while (s < state.size() || f < found.size()) {
     bool isNew = f < found.size() && (s == state.size() || found[f].key < state[s].key);
     bool isGone = !isNew && (f == found.size() || state[s].key < found[f].key);
     if (isNew) {
       const Found& n = found[f++];
-      next.push_back({n.key, n.a, n.b, false});
-      out.push_back({triggers ? Kind::Enter : Kind::CollisionEnter, n.key, n.a, n.b, n.contact});
+      out.push_back({triggers ? Kind::Enter : Kind::CollisionEnter, n.key, next_.size(), {}, {}, n.contact});
+      next_.push_back({n.key, n.a, n.b, false});
     } else if (isGone) {
-      const Pair& g = state[s++];
-      if (triggers && g.entered) out.push_back({Kind::Exit, g.key, g.a, g.b, {}});
+      Pair& g = state[s++];
+      if (triggers && g.entered) out.push_back({Kind::Exit, g.key, 0, std::move(g.a), std::move(g.b), {}});
     } else {
-      next.push_back(state[s++]);
-      const Found& n = found[f++];
-      if (triggers) out.push_back({Kind::Stay, n.key, n.a, n.b, {}});
+      if (triggers) out.push_back({Kind::Stay, state[s].key, next_.size(), {}, {}, {}});
+      next_.push_back(std::move(state[s++]));
+      ++f;
     }
   }
-  state.swap(next);
+  state.swap(next_);
 }
 
 void ContactReporter::afterStep(PhysicsWorld& world) {
+  world_ = &world;
+  relinksAtStep_ = GameObject::relinks();
   dropGone();
   reports_.clear();
   reports_.swap(pendingExits_);
@@ -164,7 +168,7 @@ void ContactReporter::dropGone() {
   std::erase_if(triggers_, [&](const Pair& p) {
     size_t when = std::min(leftAt(p.key.a), leftAt(p.key.b));
     if (when == gone_.size()) return false;
-    if (p.entered) exits.push_back({when, {Kind::Exit, p.key, p.a, p.b, {}}});
+    if (p.entered) exits.push_back({when, {Kind::Exit, p.key, 0, p.a, p.b, {}}});
     return true;
   });
   std::erase_if(collisions_, [&](const Pair& p) { return std::min(leftAt(p.key.a), leftAt(p.key.b)) < gone_.size(); });
@@ -173,36 +177,46 @@ void ContactReporter::dropGone() {
   gone_.clear();
 }
 
-void ContactReporter::markEntered(const Key& key) {
-  auto it =
-      std::lower_bound(triggers_.begin(), triggers_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
-  if (it != triggers_.end() && it->key == key) it->entered = true;
-}
-
 void ContactReporter::deliver(const Report& r) {
-  if (r.kind == Kind::Exit ? !(alive(r.a) && alive(r.b)) : !bothListening(r.a, r.b)) return;
-  if (r.kind == Kind::Enter) markEntered(r.key);
-  Collider& a = *r.a.get();
-  Collider& b = *r.b.get();
+  const Ref<Collider>* a = &r.a;
+  const Ref<Collider>* b = &r.b;
+  Pair* pair = nullptr;
+  if (r.kind != Kind::Exit) {
+    pair = &(r.kind == Kind::CollisionEnter ? collisions_ : triggers_)[r.pair];
+    a = &pair->a;
+    b = &pair->b;
+  }
+  if (r.kind == Kind::Exit ? !(alive(*a) && alive(*b)) : !bothListening(*a, *b)) return;
+  if (r.kind == Kind::Enter) pair->entered = true;
+  Collider& ca = *a->get();
+  Collider& cb = *b->get();
   // The trigger's side hears it first.
-  bool triggerFirst = !a.isTrigger() && b.isTrigger();
+  bool triggerFirst = !ca.isTrigger() && cb.isTrigger();
   if (triggerFirst) {
-    deliverSide(b, a, r.kind, r.contact, true);
-    if (alive(r.a) && alive(r.b)) deliverSide(a, b, r.kind, r.contact, false);
+    deliverSide(cb, ca, r.kind, r.contact, true);
+    if (alive(*a) && alive(*b)) deliverSide(ca, cb, r.kind, r.contact, false);
   } else {
-    deliverSide(a, b, r.kind, r.contact, false);
-    if (alive(r.a) && alive(r.b)) deliverSide(b, a, r.kind, r.contact, true);
+    deliverSide(ca, cb, r.kind, r.contact, false);
+    if (alive(*a) && alive(*b)) deliverSide(cb, ca, r.kind, r.contact, true);
   }
 }
 
+// The records know each collider's body as of this step's sync; they hold
+// until a listener adds, removes or re-parents something.
+Rigidbody* ContactReporter::attachedBody(const Collider& c) const {
+  const ColliderRecord* record = c.record();
+  if (!record || world_->structureDirty() || GameObject::relinks() != relinksAtStep_) return c.attachedRigidbody();
+  return record->body ? record->body->component : nullptr;
+}
+
 void ContactReporter::deliverSide(Collider& self, Collider& other, Kind kind, const Contact& contact, bool flip) {
-  Rigidbody* body = self.attachedRigidbody();
+  Rigidbody* body = attachedBody(self);
   GameObject* objects[2] = {self.gameObject(), body ? body->gameObject() : nullptr};
   if (objects[1] == objects[0]) objects[1] = nullptr;
   Ref<Collider> otherRef(&other);
   Collision collision;
   if (kind == Kind::CollisionEnter) {
-    Rigidbody* otherBody = other.attachedRigidbody();
+    Rigidbody* otherBody = attachedBody(other);
     collision = {&other,
                  otherBody ? otherBody->gameObject() : other.gameObject(),
                  otherBody,

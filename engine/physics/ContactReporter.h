@@ -11,6 +11,7 @@ namespace hs {
 class Collider;
 class Component;
 class PhysicsWorld;
+class Rigidbody;
 
 // Trigger and collision reports, sent after every physics step.
 //
@@ -79,10 +80,13 @@ private:
     bool entered = false;
   };
   enum class Kind { Enter, Stay, Exit, CollisionEnter };
+  // An exit owns its colliders' references (its pair is gone); the others
+  // point at their pair, which stays put while reports are delivered.
   struct Report {
     Kind kind;
     Key key;
-    Ref<Collider> a, b;
+    size_t pair = 0;     // in triggers_ (Enter, Stay) or collisions_ (CollisionEnter)
+    Ref<Collider> a, b;  // Exit only
     Contact contact;
   };
 
@@ -92,15 +96,18 @@ private:
   void diff(std::vector<Pair>& state, std::vector<Found>& found, bool triggers, std::vector<Report>& out);
   void deliver(const Report& report);
   void deliverSide(Collider& self, Collider& other, Kind kind, const Contact& contact, bool flip);
-  void markEntered(const Key& key);
+  Rigidbody* attachedBody(const Collider& collider) const;
   void dropGone();
 
   std::vector<Pair> triggers_, collisions_;  // sorted by key
   std::vector<Report> pendingExits_;
   std::vector<uint64_t> gone_;  // serials that left since the last step, in that order
   std::vector<Found> found_;
+  std::vector<Pair> next_;
   std::vector<Report> reports_;
   std::vector<Ref<Component>> listeners_;
+  const PhysicsWorld* world_ = nullptr;
+  uint64_t relinksAtStep_ = 0;
 };
 
 }  // namespace hs

@@ -8,12 +8,8 @@
 namespace hs {
 namespace {
 
-// Chains are short (a load, its pick point, the machine); a loop of holders
-// (two bodies hinged both ways) stops here.
-constexpr int kMaxChain = 16;
-
 const BodyRecord* rootOf(const BodyRecord* b) {
-  for (int i = 0; i < kMaxChain && b->holder; ++i) b = b->holder;
+  for (int i = 0; i < HoldChains::kMaxChain && b->holder; ++i) b = b->holder;
   return b;
 }
 

@@ -18,6 +18,10 @@ class HingeJoint;
 // with the machine.
 class HoldChains {
 public:
+  // Chains are short (a load, its pick point, the machine); a loop of holders
+  // (two bodies hinged both ways) stops after this many.
+  static constexpr int kMaxChain = 16;
+
   // Recomputes every body's body above, holder and root; true when a root changed.
   static bool update(const std::vector<std::unique_ptr<BodyRecord>>& bodies, const std::vector<HingeJoint*>& joints);
   static bool sameChain(const BodyRecord* a, const BodyRecord* b);

@@ -15,13 +15,6 @@ bool live(const ProxyInfo& p) {
   return p.collider && p.collider->component;
 }
 
-bool isTrigger(const btCollisionObject* o) { return !o->hasContactResponse(); }
-
-const BodyRecord* bodyOf(const btCollisionObject* o) {
-  auto* info = static_cast<const ProxyInfo*>(o->getUserPointer());
-  return info && info->kind == ProxyInfo::Kind::Body ? info->body : nullptr;
-}
-
 // The pair's contacts go with its algorithm, as when Bullet cleans a pair.
 void dropContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
   if (!pair.m_algorithm) return;
@@ -48,7 +41,6 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 void PairFilter::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (isTrigger(a) || isTrigger(b)) return;
   // Held loads and their machine: decided every step, as holding comes and goes.
   if (HoldChains::sameChain(bodyOf(a), bodyOf(b))) return dropContacts(pair, dispatcher);
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);

@@ -6,9 +6,9 @@ namespace hs {
 // Which pairs of Bullet objects the broadphase keeps, as a game engine does:
 // never two parts of one body; never two objects without a body; a trigger
 // meets anything else; two solids meet only when at least one is a dynamic
-// (not kinematic) body. The dispatcher leaves trigger pairs out of the step's
-// narrowphase (the ContactReporter tests them after the step, at the final
-// poses) and solid pairs of one holding chain (HoldChains) out of contact.
+// (not kinematic) body. Trigger pairs are the TriggerPhase's (the
+// ContactReporter tests them after the step, at the final poses); the
+// dispatcher leaves solid pairs of one holding chain (HoldChains) out of contact.
 class PairFilter : public btOverlapFilterCallback {
 public:
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;

@@ -19,9 +19,16 @@ struct ColliderRecord;
 struct ProxyInfo {
   enum class Kind { Static, Trigger, Body };
   Kind kind = Kind::Static;
-  ColliderRecord* collider = nullptr;  // Static and Trigger objects
-  BodyRecord* body = nullptr;          // Body objects, and the body a trigger rides on
+  ColliderRecord* collider = nullptr;       // Static and Trigger objects
+  BodyRecord* body = nullptr;               // Body objects, and the body a trigger rides on
+  btBroadphaseProxy* phaseProxy = nullptr;  // in the TriggerPhase
 };
+
+// The body a Bullet object stands for, or null for static colliders and triggers.
+inline const BodyRecord* bodyOf(const btCollisionObject* o) {
+  auto* info = static_cast<const ProxyInfo*>(o->getUserPointer());
+  return info && info->kind == ProxyInfo::Kind::Body ? info->body : nullptr;
+}
 
 // A placement without scale: Bullet's frames.
 struct Pose {

@@ -16,6 +16,7 @@
 #include "engine/physics/HoldChains.h"
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerPhase.h"
 #include "engine/physics/Waker.h"
 
 namespace hs {
@@ -59,6 +60,7 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<GuardedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
       filter_(std::make_unique<PairFilter>()),
+      triggerPhase_(std::make_unique<TriggerPhase>(*dispatcher_)),
       contacts_(std::make_unique<ContactReporter>()) {
   world_->setGravity(btVector3(0, kGravity, 0));
   // Push overlaps apart without adding velocity: landing bodies would hop.
@@ -172,7 +174,10 @@ void PhysicsWorld::dropDead() {
   for (auto& b : bodies_)
     if (!b->component && b->inWorld) leaving.push_back(b->body.get());
   // What sleeps on a body that goes would otherwise hang where it lay.
-  for (btRigidBody* b : leaving) Waker::wakeTouching(*world_, *b);
+  for (btRigidBody* b : leaving) {
+    Waker::wakeTouching(*world_, *b);
+    triggerPhase_->remove(*b);
+  }
   world_->removeRigidBodies(leaving);
   for (auto& b : bodies_) {
     if (b->component) continue;
@@ -188,9 +193,12 @@ void PhysicsWorld::dropDead() {
 
 void PhysicsWorld::detach(ColliderRecord& r) {
   if (r.object && r.objectInWorld) {
+    triggerPhase_->remove(*r.object);
     // A static collider joins no island: nothing else wakes what sleeps on it.
-    if (!r.trigger) Waker::wakeTouching(*world_, *r.object);
-    world_->removeCollisionObject(r.object.get());
+    if (!r.trigger) {
+      Waker::wakeTouching(*world_, *r.object);
+      world_->removeCollisionObject(r.object.get());
+    }
   }
   r.object.reset();
   r.objectInWorld = false;
@@ -236,7 +244,8 @@ void PhysicsWorld::addOwnObject(ColliderRecord& r) {
   // Static objects sleep, as Bullet's own static bodies do: pairs of two
   // sleeping objects are left alone. A trigger riding on a body moves with it.
   if (!r.body) r.object->forceActivationState(ISLAND_SLEEPING);
-  world_->addCollisionObject(r.object.get(), 1, -1);
+  if (!r.trigger) world_->addCollisionObject(r.object.get(), 1, -1);
+  triggerPhase_->add(*r.object);
   r.objectInWorld = true;
 }
 
@@ -256,23 +265,28 @@ void PhysicsWorld::syncStructure() {
   }
   // Bodies leave the world before any shape they use is replaced.
   for (auto& b : bodies_)
-    if (b->dirty && b->inWorld) {
-      world_->removeRigidBody(b->body.get());
-      b->inWorld = false;
-    }
+    if (b->dirty && b->inWorld) leaveWorld(*b);
   for (ColliderRecord* c : moving) {
     detach(*c);
     attach(*c);
   }
   for (auto& b : bodies_) {
     b->depth = depthOf(*b->component->gameObject());
-    if (b->dirty) BodyBuilder::rebuild(*b, *world_);
+    if (!b->dirty) continue;
+    BodyBuilder::rebuild(*b, *world_);
+    triggerPhase_->add(*b->body);
   }
   std::stable_sort(bodies_.begin(), bodies_.end(), [](auto& x, auto& y) { return x->depth < y->depth; });
   for (auto& c : colliders_)
     if (c->object && !c->objectInWorld) addOwnObject(*c);
   for (HingeJoint* j : joints_) j->connect();
   holdsDirty_ = true;
+}
+
+void PhysicsWorld::leaveWorld(BodyRecord& b) {
+  triggerPhase_->remove(*b.body);
+  world_->removeRigidBody(b.body.get());
+  b.inWorld = false;
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -365,7 +379,8 @@ void PhysicsWorld::pushColliders() {
     bool solid = !c->trigger;
     if (solid) Waker::wakeTouching(*world_, *c->object);
     c->object->setWorldTransform(toBt(p.position, p.rotation));
-    world_->updateSingleAabb(c->object.get());
+    if (solid) world_->updateSingleAabb(c->object.get());
+    else triggerPhase_->place(*c->object);
     if (solid) Waker::wakeOverlapping(*world_, *c->object);
     // Awake for this step, so its pairs are looked at again.
     c->object->forceActivationState(ACTIVE_TAG);
@@ -403,8 +418,10 @@ void PhysicsWorld::writePose(BodyRecord& b) {
 
 void PhysicsWorld::placeTriggers(BodyRecord& b) {
   for (ColliderRecord* t : b.triggers)
-    if (t->object)
+    if (t->object) {
       t->object->setWorldTransform(b.body->getWorldTransform() * toBt(t->local.position, t->local.rotation));
+      triggerPhase_->place(*t->object);
+    }
 }
 
 }  // namespace hs

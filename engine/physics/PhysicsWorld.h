@@ -11,6 +11,7 @@ namespace hs {
 class ContactReporter;
 class HingeJoint;
 class PairFilter;
+class TriggerPhase;
 
 // The one Bullet world of the process. It is created on first use and steps in
 // the engine's FixedStep hook (after every component's fixedUpdate), in
@@ -30,7 +31,8 @@ class PairFilter;
 //   4. dynamic bodies' poses are written back to their transforms and the
 //      triggers riding on bodies follow; loads at rest on a body they are
 //      children of are carried by it, or let go (CarriedLoads);
-//   5. the ContactReporter sends trigger and collision reports.
+//   5. the ContactReporter sends trigger and collision reports (triggers are
+//      not in Bullet's world: they meet what they overlap in the TriggerPhase).
 // Components only register and flag changes; the Bullet objects change in the
 // syncs, never inside a step or a report.
 class PhysicsWorld {
@@ -40,6 +42,7 @@ public:
   static PhysicsWorld& get();
   btDiscreteDynamicsWorld& dynamics() { return *world_; }
   ContactReporter& contacts() { return *contacts_; }
+  TriggerPhase& triggerPhase() { return *triggerPhase_; }
 
   BodyRecord* addBody(Rigidbody& body);
   void removeBody(BodyRecord* record);  // the component has gone
@@ -54,6 +57,8 @@ public:
   void releaseCarried(BodyRecord* record);
   void markDirty(ColliderRecord* record);
   void markStructureDirty() { structureDirty_ = true; }
+  // Components were added, removed or changed since the last structure sync.
+  bool structureDirty() const { return structureDirty_; }
 
   // One physics step of `seconds`.
   void step(float seconds);
@@ -81,6 +86,7 @@ private:
   void writePose(BodyRecord& body);  // the transform takes the Bullet pose
   void placeTriggers(BodyRecord& body);
   void settleMovedStatics();
+  void leaveWorld(BodyRecord& body);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -88,6 +94,7 @@ private:
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<GuardedWorld> world_;
   std::unique_ptr<PairFilter> filter_;
+  std::unique_ptr<TriggerPhase> triggerPhase_;
   std::unique_ptr<ContactReporter> contacts_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;

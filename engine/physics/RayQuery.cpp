@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ExactRay.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerPhase.h"
 
 namespace hs {
 namespace {
@@ -114,6 +115,7 @@ bool RayQuery::cast(PhysicsWorld& world, RaycastHit& out, const btCollisionObjec
   btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
   ClosestRay ray(*this, world, from, toBt(dir), reach);
   world.dynamics().getBroadphase()->rayTest(from, to, ray);
+  if (hitTriggers) world.triggerPhase().rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   out.point = origin + dir * static_cast<float>(ray.distance);
   out.normal = glm::normalize(toGlm(ray.normal));

@@ -295,6 +295,26 @@ TEST_F(ContactTimingTest, ATriggerSwitchedOnInsideKinematicBodiesEntersThemAll) 
   EXPECT_NE(std::find(probeLog().begin(), probeLog().end(), "head.enter(Piece1)"), probeLog().end());
 }
 
+// Moves "/Loose" under "/Carrier" when something enters its own trigger.
+class AdoptOnEnter : public Component {
+public:
+  void onTriggerEnter(Collider&) override { find("/Loose")->setParent(find("/Carrier")); }
+};
+const bool adoptRegistered = describe<AdoptOnEnter>("AdoptOnEnter").done();
+
+// A listener re-parents a zone under a body in the middle of a step's reports:
+// that zone's own report, later in the same step, reaches the body's object.
+TEST_F(ContactTimingTest, AZoneMovedUnderABodyDuringReportsIsHeardByThatBody) {
+  scene({P::object("Zone", {0, 0, 0}, {P::box({2, 2, 2}, true), P::probe("zone"), {{"type", "AdoptOnEnter"}}}),
+         P::object("Loose", {0, 0, 0}, {P::box({2, 2, 2}, true)}),
+         P::object("Carrier", {0, 10, 0}, {P::body(1, true), P::probe("carrier")}), mover()});
+  steps(1);
+  probeLog().clear();
+  place("/Mover", {0, 0, 0});
+  steps(1);
+  EXPECT_EQ(probeLog(), (Log{"zone.enter(Mover)", "mover.enter(Zone)", "carrier.enter(Mover)", "mover.enter(Loose)"}));
+}
+
 TEST_F(ContactTimingTest, FallingBodyEntersInTheStepItReachesTheVolume) {
   scene({P::object("Pool", {0, 0, 0}, {P::box({4, 2, 4}, true), P::probe("pool")}),
          P::object("Ball", {0, 4, 0}, {P::body(), json{{"type", "SphereCollider"}, {"radius", 0.5f}}})});
