@@ -1,5 +1,7 @@
 #include "engine/render/Frustum.h"
 
+#include <cmath>
+
 namespace hs {
 
 Frustum::Frustum(const glm::mat4& m) {
@@ -12,6 +14,16 @@ Frustum::Frustum(const glm::mat4& m) {
 bool Frustum::touchesSphere(glm::vec3 c, float radius) const {
   for (const glm::vec4& p : planes_)
     if (glm::dot(glm::vec3(p), c) + p.w < -radius) return false;
+  return true;
+}
+
+bool Frustum::touchesBox(const glm::mat4& model) const {
+  glm::vec3 c(model[3]), x(model[0]), y(model[1]), z(model[2]);
+  for (const glm::vec4& p : planes_) {
+    glm::vec3 n(p);
+    float reach = 0.5f * (std::abs(glm::dot(n, x)) + std::abs(glm::dot(n, y)) + std::abs(glm::dot(n, z)));
+    if (glm::dot(n, c) + p.w < -reach) return false;
+  }
   return true;
 }
 

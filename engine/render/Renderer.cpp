@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Window.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -106,12 +107,15 @@ void Renderer::drawCameraPictures() {
   q.particleFraction = 0.0f;
   std::map<std::string, GLuint> shown;
   for (Camera* camera : Camera::offscreen()) {
-    std::unique_ptr<RenderTarget>& target = cameraTargets_[camera->targetTexture];
-    if (!target) target = std::make_unique<RenderTarget>();
+    std::unique_ptr<CameraPicture>& picture = cameraPictures_[camera->targetTexture];
+    if (!picture) picture = std::make_unique<CameraPicture>();
     int side = std::clamp(camera->targetSize, 16, 1024);
-    target->resize({side, side});
-    scene_.render(target->framebuffer(), target->size(), q, camera);
-    shown[camera->targetTexture] = target->colourTexture();
+    CameraPicture::Look look{camera, SceneManager::loadCount(), SceneView::fromCamera(*camera, 1.0f).viewProjection,
+                             side};
+    RowBand band = picture->next(look);
+    picture->target().resize({side, side});
+    scene_.render(picture->target().framebuffer(), {side, side}, q, camera, band);
+    shown[camera->targetTexture] = picture->target().colourTexture();
   }
   ui_.cameraPictures = std::move(shown);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/CameraPicture.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderTarget.h"
@@ -50,7 +51,8 @@ public:
   ImGuiLayer& imgui() { return imgui_; }
 
 private:
-  // Map cameras draw first, each into its named picture, for the UI to show.
+  // Map cameras draw first, each into its named picture, for the UI to show
+  // (a band of it a frame while nothing they look through changes).
   void drawCameraPictures();
   // The 3D world at the quality level's render scale.
   void drawWorld(glm::ivec2 drawable);
@@ -62,7 +64,7 @@ private:
   SceneRenderer scene_;
   UiRenderer ui_;
   RenderTarget scaled_;
-  std::map<std::string, std::unique_ptr<RenderTarget>> cameraTargets_;
+  std::map<std::string, std::unique_ptr<CameraPicture>> cameraPictures_;
 };
 
 }  // namespace hs

@@ -47,6 +47,19 @@ glm::vec3 nonZero(glm::vec3 v) {
   return v;
 }
 
+// The projection that shows rows [first, first + count) of a picture `height`
+// rows high over a viewport of just those rows.
+glm::mat4 cropToBand(RowBand band, int height) {
+  float h = static_cast<float>(std::max(height, 1));
+  float bottom = -1.0f + 2.0f * static_cast<float>(band.first) / h;
+  float top = -1.0f + 2.0f * static_cast<float>(band.first + band.count) / h;
+  float scale = 2.0f / (top - bottom), middle = 0.5f * (top + bottom);
+  glm::mat4 crop(1.0f);
+  crop[1][1] = scale;
+  crop[3][1] = -scale * middle;
+  return crop;
+}
+
 bool isTransparent(const MeshRenderer& m) { return m.material.transparent || m.material.color.a < 0.999f; }
 
 // Ground slabs wider than the shadow square and thin: nothing stands under
@@ -93,7 +106,7 @@ void SceneRenderer::collect() {
     item.depth = glm::dot(item.centre - view_.eye, view_.forward);
     if (m->castShadows && !isTransparent(*m) && !isFloor(item.extent)) casters_.push_back(item);
     if (!isTransparent(*m) && isFloor(item.extent)) noteGround(*m, item);
-    if (!frustum.touchesSphere(item.centre, item.radius)) {
+    if (!frustum.touchesBox(item.model)) {
       ++stats_.culled;
       continue;
     }
@@ -355,12 +368,17 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   render(framebuffer, size, q, Camera::main());
 }
 
-void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q, const Camera* camera) {
+void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q, const Camera* camera,
+                           RowBand band) {
   stats_ = RenderStats{};
   stats_.sceneSize = size;
   long drawsBefore = GpuMesh::draws();
   float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
   view_ = camera ? SceneView::fromCamera(*camera, aspect) : SceneView::fallback(aspect);
+  // Culling, lamps and the sky all follow the cropped view; the projection
+  // itself (pixel sizes for outlines) stays the whole picture's.
+  if (band.whole(size.y)) band = RowBand{0, size.y};
+  else view_.viewProjection = cropToBand(band, size.y) * view_.viewProjection;
   setSky(camera ? glm::vec3(camera->backgroundColor) : glm::vec3(0.53f, 0.72f, 0.9f));
   sun_ = sunDirection();
 
@@ -374,7 +392,9 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   shadowPass(q);
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, size.x, size.y);
+  glViewport(0, band.first, size.x, band.count);
+  glScissor(0, band.first, size.x, band.count);
+  glEnable(GL_SCISSOR_TEST);
   glClearColor(fog_.r, fog_.g, fog_.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_CULL_FACE);
@@ -401,6 +421,7 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 

@@ -38,6 +38,14 @@ struct RenderStats {
   bool skipped = false;     // the world was hidden and not drawn
 };
 
+// Rows [first, first + count) of a picture (row 0 at the bottom, as GL
+// counts); a count of -1 is every row.
+struct RowBand {
+  int first = 0;
+  int count = -1;
+  bool whole(int height) const { return count < 0 || (first <= 0 && count >= height); }
+};
+
 // Draws every active MeshRenderer of the loaded scenes through the main
 // camera (Camera::main()): the sun's shadow pass, the lit opaque pass, the
 // sky behind it, outlines, then transparent surfaces back to front and the
@@ -54,7 +62,10 @@ public:
   // Draws into `framebuffer` (0: the window) of `size` pixels through the
   // main camera, or through `camera` (a map camera drawing into a picture).
   void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality);
-  void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality, const Camera* camera);
+  // With a `band` only those rows are drawn and the rest of the framebuffer is
+  // left as it is, through the same view (a picture redrawn a band at a time).
+  void render(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality, const Camera* camera,
+              RowBand band = {});
   // A frame the world is not drawn in (something covers the screen): empty stats.
   void skip(glm::ivec2 size);
   const RenderStats& stats() const { return stats_; }

@@ -1,8 +1,13 @@
 // A map camera drawing the site into a picture that a UI image shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/render/CameraPicture.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -60,6 +65,98 @@ TEST_F(CameraPictureTest, TheMapCameraFillsItsImageNorthUpAndNeverTakesTheScreen
   glm::ivec3 plain = px(c + glm::vec2(quarter.x, 0));
   EXPECT_GT(plain.r, 230);
   EXPECT_GT(plain.g, 230);
+}
+
+// Pixels of the map widget that differ by more than `tolerance` in a channel.
+int changedPixels(const hs::Picture& a, const hs::Picture& b, hs::Rect map, int tolerance) {
+  int changed = 0;
+  for (int y = static_cast<int>(map.min().y) + 2; y < static_cast<int>(map.max().y) - 2; ++y)
+    for (int x = static_cast<int>(map.min().x) + 2; x < static_cast<int>(map.max().x) - 2; ++x) {
+      glm::ivec3 d = glm::abs(a.at(x, y) - b.at(x, y));
+      if (std::max({d.r, d.g, d.b}) > tolerance) ++changed;
+    }
+  return changed;
+}
+
+TEST_F(CameraPictureTest, ARedrawBandByBandMatchesAWholeRedraw) {
+  frames(1);
+  for (int i = 0; i < hs::CameraPicture::kBands; ++i) stage.draw();
+  hs::Picture banded = stage.draw();
+  // A camera moved away and back draws the picture whole at once.
+  at("/MapCam")->transform().setPosition({0.5f, 50.0f, 0.0f});
+  stage.draw();
+  at("/MapCam")->transform().setPosition({0.0f, 50.0f, 0.0f});
+  hs::Picture whole = stage.draw();
+  hs::Rect map = stage.rectOf("/Canvas/Map");
+  int area = static_cast<int>(map.size().x * map.size().y);
+  EXPECT_LT(changedPixels(banded, whole, map, 8), area / 200);
+}
+
+TEST_F(CameraPictureTest, WhatMovesShowsWithinABandCycleAndAMovedCameraAtOnce) {
+  hs::Rect map = stage.rectOf("/Canvas/Map");
+  glm::vec2 c = map.center(), quarter = map.size() * 0.25f;
+  auto px = [&](const hs::Picture& p, glm::vec2 at) { return p.at(static_cast<int>(at.x), static_cast<int>(at.y)); };
+  stage.draw();
+  at("/East")->transform().setPosition({-10.0f, 0.5f, 0.0f});
+  hs::Picture p;
+  for (int i = 0; i < hs::CameraPicture::kBands; ++i) p = stage.draw();
+  glm::ivec3 west = px(p, c - glm::vec2(quarter.x, 0)), east = px(p, c + glm::vec2(quarter.x, 0));
+  EXPECT_GT(west.r, west.g + 60) << "the block shows where it went";
+  EXPECT_GT(east.g, east.r + 25) << "and no longer where it was";
+
+  // The camera 10 m west: the block, 10 m west of the middle, is now in the middle of the very next frame.
+  at("/MapCam")->transform().setPosition({-10.0f, 50.0f, 0.0f});
+  p = stage.draw();
+  glm::ivec3 centre = px(p, c);
+  EXPECT_GT(centre.r, centre.g + 60);
+}
+
+// Which rows each frame draws, for a run of looks through one picture.
+TEST(CameraPictureBands, WholeWhenTheLookChangesElseEachBandInTurn) {
+  using Look = hs::CameraPicture::Look;
+  int camera = 0, other = 0;
+  Look base{&camera, 1, glm::mat4(1.0f), 256};
+  Look moved = base, newScene = base, otherCamera = base, resized = base;
+  moved.viewProjection[3][0] = 0.5f;
+  newScene.scene = 2;
+  otherCamera.camera = &other;
+  resized.side = 128;
+  struct Case {
+    const char* what;
+    Look changed;
+  };
+  for (const Case& k : {Case{"moved", moved}, Case{"new scene", newScene}, Case{"other camera", otherCamera},
+                        Case{"resized", resized}}) {
+    SCOPED_TRACE(k.what);
+    hs::CameraPicture picture;
+    hs::RowBand first = picture.next(base);
+    EXPECT_TRUE(first.whole(base.side));
+    hs::RowBand a = picture.next(base), b = picture.next(base);
+    EXPECT_FALSE(a.whole(base.side));
+    EXPECT_EQ(b.first, a.first + a.count);
+    hs::RowBand again = picture.next(k.changed);
+    EXPECT_TRUE(again.whole(k.changed.side));
+    EXPECT_EQ(picture.next(k.changed).first, 0) << "the bands start over after a whole redraw";
+  }
+}
+
+// Over one cycle the bands cover every row once, whatever the side.
+TEST(CameraPictureBands, OneCycleCoversEveryRowOnce) {
+  int camera = 0;
+  for (int side : {16, 17, 20, 256, 1023}) {
+    SCOPED_TRACE(side);
+    hs::CameraPicture picture;
+    hs::CameraPicture::Look look{&camera, 1, glm::mat4(1.0f), side};
+    picture.next(look);
+    std::vector<int> drawn(static_cast<size_t>(side), 0);
+    for (int i = 0; i < hs::CameraPicture::kBands; ++i) {
+      hs::RowBand band = picture.next(look);
+      EXPECT_GT(band.count, 0);
+      for (int row = band.first; row < band.first + band.count; ++row)
+        if (row >= 0 && row < side) ++drawn[static_cast<size_t>(row)];
+    }
+    for (int row = 0; row < side; ++row) EXPECT_EQ(drawn[static_cast<size_t>(row)], 1) << "row " << row;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/Transform.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/SceneView.h"
 
 namespace {
@@ -43,6 +46,38 @@ TEST(SceneView, TheSunsSquareHoldsTheFocusAndMovesInWholeTexels) {
   // Straight down still has a valid up direction.
   glm::mat4 down = hs::sunViewProjection({0, -1, 0}, {0, 0, 0}, 20.0f, 1024);
   EXPECT_FALSE(std::isnan(down[0][0]));
+}
+
+// Long thin shapes beside the view: their spheres reach into it, the boxes
+// themselves may not.
+TEST(Frustum, TheBoxTestFollowsTheShapeNotItsSphere) {
+  SceneView v = SceneView::looking({0, 0, 0}, {0, 0, 1}, {0, 1, 0}, 60.0f, 1.0f, 0.3f, 500.0f);
+  hs::Frustum frustum(v.viewProjection);
+  auto beam = [](glm::vec3 at, glm::vec3 size, float turnDegrees) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), at);
+    m = glm::rotate(m, glm::radians(turnDegrees), glm::vec3(0, 0, 1));
+    return glm::scale(m, size);
+  };
+  struct Case {
+    const char* what;
+    glm::mat4 model;
+    bool seen;
+  };
+  // At 20 m ahead the view is 11.5 m either side of its middle.
+  const Case cases[] = {
+      {"ahead", beam({0, 0, 20}, {1, 1, 1}, 0), true},
+      {"behind", beam({0, 0, -20}, {1, 1, 1}, 0), false},
+      {"a tall pole just beyond the right edge", beam({13, 0, 20}, {0.2f, 40, 0.2f}, 0), false},
+      {"the same pole laid across the view", beam({13, 0, 20}, {0.2f, 40, 0.2f}, 90), true},
+      {"a wide flat slab below the view, reaching into it", beam({0, -10, 20}, {60, 0.1f, 60}, 0), true},
+      {"a wall just beyond the right edge", beam({13, 0, 20}, {1, 10, 1}, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(frustum.touchesBox(c.model), c.seen);
+  }
+  // The pole is one its sphere would have kept.
+  EXPECT_TRUE(frustum.touchesSphere({13, 0, 20}, 0.5f * glm::length(glm::vec3(0.2f, 40, 0.2f))));
 }
 
 }  // namespace
