@@ -17,7 +17,7 @@ struct Samples {
   std::vector<float> samples;
 };
 
-// "cache/clips/<hash>.clip" for this entry, or "" when no data folder is set.
+// The entry's file in the data folder (BuildCache, kind "clips"), or "" when no data folder is set.
 std::string fileFor(const nlohmann::json& entry);
 // The samples filed for the entry; nothing when there are none or the file is damaged.
 std::optional<Samples> find(const nlohmann::json& entry);

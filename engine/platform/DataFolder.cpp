@@ -61,11 +61,11 @@ fs::path temporaryBeside(const fs::path& target) {
   return target.parent_path() / name.str();
 }
 
-bool writeThenRename(const fs::path& target, std::string_view bytes) {
+bool writeThenRename(const fs::path& target, std::string_view bytes, bool sync) {
   fs::path temp = temporaryBeside(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
@@ -99,7 +99,11 @@ std::optional<std::string> DataFolder::read(std::string_view name) {
   return std::move(bytes).str();
 }
 
-bool DataFolder::write(std::string_view name, std::string_view bytes) {
+bool DataFolder::write(std::string_view name, std::string_view bytes) { return store(name, bytes, true); }
+
+bool DataFolder::replace(std::string_view name, std::string_view bytes) { return store(name, bytes, false); }
+
+bool DataFolder::store(std::string_view name, std::string_view bytes, bool sync) {
   auto full = confined(name);
   if (!full) {
     refused(name);
@@ -107,7 +111,7 @@ bool DataFolder::write(std::string_view name, std::string_view bytes) {
   }
   std::error_code ec;
   fs::create_directories(full->parent_path(), ec);
-  if (ec || !writeThenRename(*full, bytes)) {
+  if (ec || !writeThenRename(*full, bytes, sync)) {
     Log::error("Data folder could not write " + full->string());
     return false;
   }

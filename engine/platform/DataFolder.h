@@ -21,8 +21,15 @@ public:
   // the old one: a crash leaves the old contents or the new, never a mix.
   // Creates missing parent folders. False (and an error line) on failure.
   static bool write(std::string_view name, std::string_view bytes);
+  // As write, without the sync: for files that can be made again (caches),
+  // where a start should not wait for the disk. A crash may lose the new
+  // contents, never leave a mix under the name.
+  static bool replace(std::string_view name, std::string_view bytes);
   // True when a file was there and is gone.
   static bool remove(std::string_view name);
+
+private:
+  static bool store(std::string_view name, std::string_view bytes, bool sync);
 };
 
 }  // namespace hs

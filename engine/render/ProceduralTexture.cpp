@@ -4,6 +4,10 @@
 #include <cmath>
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/platform/BuildCache.h"
 
 namespace hs {
 namespace {
@@ -136,6 +140,8 @@ Shader shaderFor(std::string_view name) {
   return nullptr;
 }
 
+constexpr const char* kCacheKind = "textures";
+
 std::uint8_t byte(float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -157,8 +163,18 @@ std::vector<std::uint8_t> ProceduralTexture::generate(std::string_view name) {
   return px;
 }
 
-glm::vec3 ProceduralTexture::average(std::string_view name) {
+std::vector<std::uint8_t> ProceduralTexture::made(std::string_view name) {
+  const size_t bytes = static_cast<size_t>(N) * N * 4;
+  if (!known(name)) return generate(name);
+  if (std::optional<std::string> filed = BuildCache::find(kCacheKind, name); filed && filed->size() == bytes)
+    return std::vector<std::uint8_t>(filed->begin(), filed->end());
   std::vector<std::uint8_t> px = generate(name);
+  BuildCache::keep(kCacheKind, name, std::string_view(reinterpret_cast<const char*>(px.data()), px.size()));
+  return px;
+}
+
+glm::vec3 ProceduralTexture::average(const std::vector<std::uint8_t>& px) {
+  if (px.empty()) return glm::vec3(1.0f);
   glm::dvec3 sum(0.0);
   for (size_t i = 0; i < px.size(); i += 4) sum += glm::dvec3(px[i], px[i + 1], px[i + 2]);
   return glm::vec3(sum / (255.0 * static_cast<double>(px.size() / 4)));

@@ -11,7 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/ColourSpace.h"
 #include "engine/render/Frustum.h"
-#include "engine/render/ProceduralTexture.h"
 #include "engine/render/Shaders.h"
 
 namespace hs {
@@ -213,13 +212,7 @@ void SceneRenderer::noteGround(const MeshRenderer& m, const Item& item) {
   if (width <= groundWidth_) return;
   groundWidth_ = width;
   groundTop_ = item.centre.y + 0.5f * item.extent.y;
-  glm::vec3 texture(1.0f);
-  if (!m.material.texture.empty()) {
-    auto it = textureAverages_.find(m.material.texture);
-    if (it == textureAverages_.end())
-      it = textureAverages_.emplace(m.material.texture, ProceduralTexture::average(m.material.texture)).first;
-    texture = it->second;
-  }
+  glm::vec3 texture = textures_.average(m.material.texture);
   groundAlbedo_ = colour::toLinear(glm::vec3(m.material.color) * texture);
 }
 

@@ -132,7 +132,6 @@ private:
   // The widest floor of the frame: its albedo, top height and width (0: none).
   glm::vec3 groundAlbedo_{0};
   float groundTop_ = 0.0f, groundWidth_ = 0.0f;
-  std::map<std::string, glm::vec3> textureAverages_;
   RenderStats stats_;
 };
 

@@ -17,7 +17,14 @@ public:
   ~ShaderProgram();
 
   // Throws std::runtime_error with the compiler's log when a stage fails.
+  // Where the driver can hand out linked programs, each is filed in the data
+  // folder (BuildCache, kind "shaders") under a hash of its sources and the
+  // driver, and a later start loads it instead of compiling.
   void build(const std::string& name, const char* vertexBody, const char* fragmentBody);
+  // Whether build found the linked program in the data folder.
+  bool fromCache() const { return fromCache_; }
+  // The data folder's file for a program of these sources on this driver ("" without a data folder).
+  static std::string filedAs(const char* vertexBody, const char* fragmentBody);
   void use() const { glUseProgram(program_); }
   GLuint id() const { return program_; }
 
@@ -36,8 +43,10 @@ public:
 
 private:
   GLuint program_ = 0;
+  bool fromCache_ = false;
   std::string name_;
   std::unordered_map<std::string, GLint> locations_;
+  static std::string head();
   static inline bool gles_ = false;
 };
 

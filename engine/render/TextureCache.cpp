@@ -11,7 +11,8 @@ TextureCache::~TextureCache() {
 }
 
 GLuint TextureCache::upload(const std::string& name) {
-  std::vector<std::uint8_t> px = ProceduralTexture::generate(name);
+  std::vector<std::uint8_t> px = ProceduralTexture::made(name);
+  averages_[name] = ProceduralTexture::average(px);
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -39,6 +40,12 @@ GLuint TextureCache::get(const std::string& name) {
   auto it = textures_.find(name);
   if (it != textures_.end()) return it->second;
   return textures_[name] = upload(name);
+}
+
+glm::vec3 TextureCache::average(const std::string& name) {
+  if (name.empty() || !ProceduralTexture::known(name)) return glm::vec3(1.0f);
+  get(name);
+  return averages_[name];
 }
 
 }  // namespace hs

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 
@@ -6,7 +7,8 @@
 
 namespace hs {
 
-// GL textures of the procedural patterns, made on first use. An empty or
+// GL textures of the procedural patterns, made (or read from the data
+// folder's cache) on first use. An empty or
 // unknown name gets plain white (the unknown one logged once).
 class TextureCache {
 public:
@@ -16,10 +18,14 @@ public:
   ~TextureCache();
 
   GLuint get(const std::string& name);
+  // The mean colour of the pattern (white for none or an unknown name), from
+  // the pixels its texture was made of.
+  glm::vec3 average(const std::string& name);
 
 private:
   GLuint upload(const std::string& name);
   std::map<std::string, GLuint> textures_;
+  std::map<std::string, glm::vec3> averages_;
   GLuint white_ = 0;
 };
 

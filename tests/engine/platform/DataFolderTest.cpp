@@ -56,6 +56,14 @@ TEST_F(DataFolderTest, WritesReplaceWholeFilesAndLeaveNoTemporaryBehind) {
   EXPECT_EQ(DataFolder::path("icon_Ads.json"), fs::canonical(folder_ + "/icon_Ads.json").string());
 }
 
+// A cache's write, unsynced, replaces whole files the same way.
+TEST_F(DataFolderTest, ReplaceWritesWholeFilesWithoutTheSync) {
+  ASSERT_TRUE(DataFolder::replace("cache/kind/a.bin", "old contents that are longer"));
+  ASSERT_TRUE(DataFolder::replace("cache/kind/a.bin", "new"));
+  EXPECT_EQ(DataFolder::read("cache/kind/a.bin"), "new");
+  EXPECT_EQ(allFiles(), (std::vector<std::string>{"data/cache/kind/a.bin"}));
+}
+
 TEST_F(DataFolderTest, ExistsAndRemoveSeeOnlyRegularFiles) {
   ASSERT_TRUE(DataFolder::write("a.png", "x"));
   fs::create_directories(folder_ + "/folder");
@@ -82,6 +90,7 @@ TEST_F(DataFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
     EXPECT_FALSE(DataFolder::exists(name));
     EXPECT_EQ(DataFolder::read(name), std::nullopt);
     EXPECT_FALSE(DataFolder::write(name, "overwritten"));
+    EXPECT_FALSE(DataFolder::replace(name, "overwritten"));
     EXPECT_FALSE(DataFolder::remove(name));
   }
   EXPECT_EQ(slurp(scratch_ + "/outside.txt"), "secret");

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/BuildCache.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 #include "engine/render/ProceduralTexture.h"
+#include "tests/support/RunGame.h"
 
 namespace {
 
@@ -64,6 +70,51 @@ TEST(ProceduralTexture, UnknownNamesArePlainWhiteAndPatternsRepeatExactly) {
   EXPECT_TRUE(ProceduralTexture::known("dirt"));
   EXPECT_EQ(ProceduralTexture::generate("dirt"), ProceduralTexture::generate("dirt"));
   EXPECT_NE(ProceduralTexture::generate("dirt"), ProceduralTexture::generate("grass"));
+}
+
+// A start reads the pixels the first start made from the data folder.
+class TextureFilesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    hs::Log::setEcho(false);
+    previous_ = hs::Application::dataFolder();
+    folder_ = hs::test::freshDataFolder("texturefiles");
+    ASSERT_TRUE(hs::Application::setDataFolder(folder_));
+  }
+  void TearDown() override {
+    if (!previous_.empty()) hs::Application::setDataFolder(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  static std::string bytesOf(const std::vector<std::uint8_t>& px) { return std::string(px.begin(), px.end()); }
+  std::string folder_, previous_;
+};
+
+TEST_F(TextureFilesTest, TheFirstStartFilesWhatItMadeAndLaterStartsReadIt) {
+  std::vector<std::uint8_t> made = ProceduralTexture::made("grass");
+  EXPECT_EQ(made, ProceduralTexture::generate("grass"));
+  EXPECT_EQ(hs::BuildCache::find("textures", "grass"), bytesOf(made)) << "filed as made";
+  // What is filed is what a start uses: a planted picture is read, not made again.
+  std::vector<std::uint8_t> planted(made.size(), 7);
+  hs::BuildCache::keep("textures", "grass", bytesOf(planted));
+  EXPECT_EQ(ProceduralTexture::made("grass"), planted);
+}
+
+TEST_F(TextureFilesTest, AFileOfTheWrongSizeIsMadeAgainAndUnknownNamesFileNothing) {
+  hs::BuildCache::keep("textures", "dirt", "short");
+  EXPECT_EQ(ProceduralTexture::made("dirt"), ProceduralTexture::generate("dirt"));
+  EXPECT_EQ(hs::BuildCache::find("textures", "dirt"), bytesOf(ProceduralTexture::generate("dirt"))) << "filed again";
+  std::vector<std::uint8_t> white = ProceduralTexture::made("marble");
+  EXPECT_EQ(white, ProceduralTexture::generate("marble"));
+  EXPECT_FALSE(hs::DataFolder::exists(hs::BuildCache::fileFor("textures", "marble")));
+}
+
+TEST(ProceduralTexture, TheAverageIsTheMeanOfThePixels) {
+  std::vector<std::uint8_t> px = {255, 0, 0, 255, 0, 0, 255, 255};  // a red and a blue pixel
+  glm::vec3 mean = ProceduralTexture::average(px);
+  EXPECT_NEAR(mean.r, 0.5f, 1e-6f);
+  EXPECT_NEAR(mean.g, 0.0f, 1e-6f);
+  EXPECT_NEAR(mean.b, 0.5f, 1e-6f);
+  EXPECT_EQ(ProceduralTexture::average({}), glm::vec3(1.0f)) << "no pixels read as white";
 }
 
 }  // namespace
