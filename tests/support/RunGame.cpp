@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -22,12 +24,35 @@ std::string readScript(const std::string& name) {
   return text.str();
 }
 
+namespace {
+
+// The folders a test process made go when it ends: a run of the suite makes
+// thousands, each with the game's caches in it.
+struct MadeFolders {
+  std::mutex mutex;
+  std::vector<std::filesystem::path> folders;
+  ~MadeFolders() {
+    std::error_code ec;
+    for (const auto& dir : folders) std::filesystem::remove_all(dir, ec);
+  }
+};
+
+MadeFolders& madeFolders() {
+  static MadeFolders made;
+  return made;
+}
+
+}  // namespace
+
 std::string freshDataFolder(const std::string& label) {
   static std::atomic<int> counter{0};
+  MadeFolders& made = madeFolders();
   auto dir = std::filesystem::temp_directory_path() /
              ("heavysite-" + label + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  std::lock_guard<std::mutex> lock(made.mutex);
+  made.folders.push_back(dir);
   return dir.string();
 }
 

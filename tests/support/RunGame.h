@@ -8,7 +8,8 @@ namespace hs::test {
 // The text of a console script under tests/scripts ("" when it cannot be read).
 std::string readScript(const std::string& name);
 
-// A fresh, empty data folder under the temporary directory.
+// A fresh, empty data folder under the temporary directory, removed when the
+// test process ends.
 std::string freshDataFolder(const std::string& label);
 
 // Runs the game binary headless with a console script and returns each
