@@ -69,10 +69,27 @@ void Renderer::drawWorld(glm::ivec2 drawable) {
 
 void Renderer::clearScreen(glm::ivec2 drawable) {
   scene_.skip(drawable);
+  // A page over the whole screen (the splash) leaves the frame time to spare:
+  // once it has been up a few frames, the world's programs are warmed there.
+  if (!warmed_ && ++hiddenFrames_ >= kHiddenFramesBeforeWarmUp) warmUp();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawable.x, drawable.y);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::warmUp() {
+  warmed_ = true;
+  RenderQuality q = RenderQuality::current();
+  constexpr int kSide = 16;
+  RenderTarget small;
+  small.resize({kSide, kSide});
+  // Drawn where that quality draws the world: at a reduced scale into a
+  // picture stretched over the window, else straight into the window, which
+  // the clear that follows wipes.
+  bool scaled = q.renderScale < 0.999f;
+  scene_.warmUp(scaled ? small.framebuffer() : 0, {kSide, kSide}, q);
+  if (scaled) small.blitTo(0, {2 * kSide, 2 * kSide}, true);
 }
 
 double Renderer::timeWorld(int level) {

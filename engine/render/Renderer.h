@@ -42,6 +42,8 @@ public:
   std::string glRenderer() const;
   // Widgets of the last frame left out because opaque ones drawn later hid them.
   int hiddenWidgets() const { return ui_.hiddenObjects(); }
+  // Whether the world's programs were warmed on a frame the world was hidden.
+  bool warmedUp() const { return warmed_; }
   // Off draws the world and every widget even where they cannot be seen.
   void setLeaveOutHidden(bool on) { ui_.leaveOutHidden = on; }
   // The camera view of the last frame.
@@ -58,6 +60,7 @@ private:
   void drawWorld(glm::ivec2 drawable);
   // In place of a world the widgets hide entirely.
   void clearScreen(glm::ivec2 drawable);
+  void warmUp();
 
   Window& window_;
   ImGuiLayer imgui_;
@@ -65,6 +68,9 @@ private:
   UiRenderer ui_;
   RenderTarget scaled_;
   std::map<std::string, std::unique_ptr<CameraPicture>> cameraPictures_;
+  static constexpr int kHiddenFramesBeforeWarmUp = 3;
+  int hiddenFrames_ = 0;
+  bool warmed_ = false;
 };
 
 }  // namespace hs

@@ -82,6 +82,20 @@ glm::vec3 SceneRenderer::sunDirection() {
   return glm::length(f) > 0.0f ? glm::normalize(f) : kDefaultSun;
 }
 
+SceneRenderer::Item SceneRenderer::itemFor(const MeshRenderer& m, const glm::mat4& world, glm::vec3 scale) {
+  glm::vec3 extent = m.size * scale;
+  Item item{&m,
+            &meshes_.get(m),
+            glm::scale(world, m.size),
+            glm::transpose(glm::inverse(glm::mat3(glm::scale(world, nonZero(m.size))))),
+            glm::abs(extent),
+            glm::vec3(world[3]),
+            0.5f * glm::length(extent),
+            0.0f};
+  item.depth = glm::dot(item.centre - view_.eye, view_.forward);
+  return item;
+}
+
 void SceneRenderer::collect() {
   opaque_.clear();
   transparent_.clear();
@@ -92,17 +106,7 @@ void SceneRenderer::collect() {
   for (MeshRenderer* m : SceneManager::findObjectsOfType<MeshRenderer>()) {
     if (batcher_.take(*m)) continue;
     const Transform& t = m->gameObject()->transform();
-    glm::mat4 world = t.worldMatrix();
-    glm::vec3 extent = m->size * t.lossyScale();
-    Item item{m,
-              &meshes_.get(*m),
-              glm::scale(world, m->size),
-              glm::transpose(glm::inverse(glm::mat3(glm::scale(world, nonZero(m->size))))),
-              glm::abs(extent),
-              glm::vec3(world[3]),
-              0.5f * glm::length(extent),
-              0.0f};
-    item.depth = glm::dot(item.centre - view_.eye, view_.forward);
+    Item item = itemFor(*m, t.worldMatrix(), t.lossyScale());
     if (m->castShadows && !isTransparent(*m) && !isFloor(item.extent)) casters_.push_back(item);
     if (!isTransparent(*m) && isFloor(item.extent)) noteGround(*m, item);
     if (!frustum.touchesBox(item.model)) {
@@ -365,7 +369,6 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
                            RowBand band) {
   stats_ = RenderStats{};
   stats_.sceneSize = size;
-  long drawsBefore = GpuMesh::draws();
   float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
   view_ = camera ? SceneView::fromCamera(*camera, aspect) : SceneView::fallback(aspect);
   // Culling, lamps and the sky all follow the cropped view; the projection
@@ -377,6 +380,28 @@ void SceneRenderer::render(GLuint framebuffer, glm::ivec2 size, const RenderQual
 
   collect();
   collectLamps();
+  drawPasses(framebuffer, size, q, band);
+}
+
+void SceneRenderer::warmUp(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q) {
+  stats_ = RenderStats{};
+  stats_.sceneSize = size;
+  view_ = SceneView::looking({0, 1, -4}, {0, -0.2f, 1}, {0, 1, 0}, 60.0f, 1.0f, 0.3f, 100.0f);
+  setSky(glm::vec3(0.53f, 0.72f, 0.9f));
+  sun_ = kDefaultSun;
+  static MeshRenderer solid, glass;
+  glass.material.transparent = true;
+  glass.material.color.a = 0.5f;
+  opaque_ = {itemFor(solid, glm::mat4(1.0f), glm::vec3(1.0f))};
+  transparent_ = {itemFor(glass, glm::translate(glm::mat4(1.0f), {0.5f, 0.5f, -1.0f}), glm::vec3(1.0f))};
+  casters_ = opaque_;
+  lamps_.clear();
+  groundWidth_ = 0.0f;
+  drawPasses(framebuffer, size, q, RowBand{0, size.y});
+}
+
+void SceneRenderer::drawPasses(GLuint framebuffer, glm::ivec2 size, const RenderQuality& q, RowBand band) {
+  long drawsBefore = GpuMesh::draws();
   groundAmbient_ = (groundWidth_ > 0.0f ? groundAlbedo_ : kDefaultGround) *
                    (skyAmbient_ + sunLight_ * std::max(-sun_.y, 0.0f)) * kGroundBounce;
   glEnable(GL_DEPTH_TEST);

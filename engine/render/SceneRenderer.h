@@ -68,6 +68,11 @@ public:
               RowBand band = {});
   // A frame the world is not drawn in (something covers the screen): empty stats.
   void skip(glm::ivec2 size);
+  // Draws two stand-in boxes, one solid and one see-through, through every
+  // pass at `quality` into `framebuffer`: a software rasteriser builds its
+  // variants of the world's programs for those states then, not on the first
+  // frame of the next scene.
+  void warmUp(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality);
   const RenderStats& stats() const { return stats_; }
   const SceneView& lastView() const { return view_; }
 
@@ -93,9 +98,12 @@ private:
     float strength;
   };
 
+  Item itemFor(const MeshRenderer& mesh, const glm::mat4& world, glm::vec3 scale);
   void collect();
   void addGroup(const GameObject& root, const StaticBatcher::Group& group, const Frustum& frustum);
   void collectLamps();
+  // The passes over what collect gathered.
+  void drawPasses(GLuint framebuffer, glm::ivec2 size, const RenderQuality& quality, RowBand band);
   void addLamp(glm::vec3 at, glm::vec3 shown, float intensity, float range, glm::vec4 cone);
   void setLamps(const Item& item, int most);
   void setSky(glm::vec3 background);
