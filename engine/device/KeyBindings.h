@@ -20,7 +20,7 @@ public:
     std::string name;
     std::string key;
     std::string label;
-    std::vector<std::string> alternates;
+    std::vector<std::string> alternates = {};
   };
 
   // {"actions": [{"action": NAME, "key": KEY, "label": TEXT, "alternates": [KEY, ...]}, ...]}

@@ -96,9 +96,9 @@ bool MenuPictures::painting() {
 void MenuPictures::show(const std::string& mode, int levelCount, int openLevels, std::array<bool, 3> openModes) {
   wanted_.clear();
   for (size_t i = 0; i < Cards.size() && i < kModes.size(); ++i)
-    wanted_.push_back({Cards[i], kModes[i], 1, openModes[i]});
+    wanted_.push_back({Cards[i], kModes[i], 1, openModes[i], {}});
   for (int i = 0; i < levelCount && i < static_cast<int>(Slots.size()); ++i)
-    wanted_.push_back({Slots[static_cast<size_t>(i)], mode, i + 1, i < openLevels});
+    wanted_.push_back({Slots[static_cast<size_t>(i)], mode, i + 1, i < openLevels, {}});
   nextLook_ = 0.0;
   cursor_ = 0;
 }
