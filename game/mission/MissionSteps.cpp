@@ -59,7 +59,9 @@ void MissionSteps::show() {
   GamePlayScript* g = GamePlayScript::instance;
   if (!g) return;
   bool working = !GamePlayScript::GameComplete && current < static_cast<int>(steps.size());
-  if (g->StepText) g->StepText->text = working ? steps[current].value("text", "") : "";
+  const hs::Json* warning = working ? warningNow() : nullptr;
+  if (g->StepText)
+    g->StepText->text = warning ? warning->value("text", "") : working ? steps[current].value("text", "") : "";
   hs::GameObject* target = working ? SiteView::object(steps[current].value("target", "")) : nullptr;
   if (!target || !target->activeInHierarchy()) return hideMarker();
   if (g->TargetMarker) {
@@ -72,6 +74,12 @@ void MissionSteps::show() {
   if (hs::Minimap* map = hs::Minimap::main()) map->SetTarget(target);
 }
 
+const hs::Json* MissionSteps::warningNow() const {
+  for (const hs::Json& w : warnings)
+    if (w.contains("when") && view_.holds(w["when"])) return &w;
+  return nullptr;
+}
+
 void MissionSteps::hideMarker() {
   GamePlayScript* g = GamePlayScript::instance;
   if (g && g->TargetMarker) g->TargetMarker->setActive(false);
@@ -81,6 +89,7 @@ void MissionSteps::hideMarker() {
 namespace {
 const bool registered = hs::describe<MissionSteps>("MissionSteps")
                             .field("steps", &MissionSteps::steps)
+                            .field("warnings", &MissionSteps::warnings)
                             .field("current", &MissionSteps::current)
                             .field("mapSize", &MissionSteps::mapSize)
                             .field("mapCenter", &MissionSteps::mapCenter)

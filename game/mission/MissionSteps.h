@@ -12,9 +12,15 @@
 // The minimap is framed on the level's site (mapSize, mapCenter).
 //
 // steps: [{"text": "Lift the three pipes onto the rack", "target": PATH, "done": CONDITION}, ...]
+//
+// A warning takes the step line's place while its condition holds: a mission
+// that can no longer be finished says so, instead of leaving the player to
+// work on until the clock runs out.
+// warnings: [{"when": CONDITION, "text": "A red prop was hit: restart from pause"}, ...]
 class MissionSteps : public hs::Component {
 public:
   hs::Json steps = hs::Json::array();
+  hs::Json warnings = hs::Json::array();
   // The site the minimap shows (metres across, and its centre): 0 keeps the screen's own.
   float mapSize = 0.0f;
   glm::vec2 mapCenter{0.0f};
@@ -28,6 +34,7 @@ private:
   void frameMap();
   void advance();
   void show();
+  const hs::Json* warningNow() const;
   void hideMarker();
 
   SiteView view_;

@@ -150,6 +150,11 @@ bool SiteView::holds(const json& c) const {
     std::optional<json> v = fieldValue(c["field"].get<std::string>(), &path);
     return v && same(*v, c["is"]);
   }
+  if (c.contains("enabled")) {
+    hs::GameObject* o = object(c.value("path", "~"));
+    hs::Component* part = o ? o->getComponent(c["enabled"].get<std::string>()) : nullptr;
+    return part && part->enabled() == c.value("is", true);
+  }
   if (c.contains("text")) {
     std::string path = c["text"].get<std::string>();
     std::optional<std::string> now = textAt(path);

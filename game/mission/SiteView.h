@@ -34,8 +34,8 @@ public:
   // Conditions: {"static": "Class.member", "is": V}, {"text": P, "is": S},
   // {"text": P, "changed": true}, {"fill": P, "atLeast": F}, {"active": P, "is": B},
   // {"tag": P, "is": S}, {"near": WHERE, "within": M, "of": P}, {"read": R, "atLeast"/"atMost": F},
-  // {"field": "Class.field", "path": P, "is": V}, {"all": [...]}, {"any": [...]}, {"not": C}.
-  // "changed" compares with what remember() saw.
+  // {"field": "Class.field", "path": P, "is": V}, {"enabled": "Class", "path": P, "is": B}, {"all": [...]}, {"any":
+  // [...]}, {"not": C}. "changed" compares with what remember() saw.
   bool holds(const nlohmann::json& condition) const;
   // Notes the texts that "changed" conditions compare with.
   void remember(const nlohmann::json& condition);

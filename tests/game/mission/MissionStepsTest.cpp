@@ -1,3 +1,4 @@
+#include "game/mission/MissionSteps.h"
 #include "tests/game/mission/MissionFixture.h"
 
 namespace {
@@ -65,6 +66,20 @@ TEST_F(MissionStepsTest, TheBeaconMakesWayForACameraStandingAtIt) {
     EXPECT_TRUE(at("/Canvas/HUD/Map/TargetMarker")->activeSelf());
     EXPECT_EQ(markerAt(), glm::vec3(0, 0, 30));
   }
+}
+
+// While a warning's condition holds it takes the step line's place, and the
+// step it hides is still the one worked on.
+TEST_F(MissionStepsTest, AWarningTakesTheStepLineWhileItHolds) {
+  auto* guide = at("/Guide")->getComponent<MissionSteps>();
+  guide->warnings = json::parse(R"([{"when": {"active": "/Flag"}, "text": "The gate is shut: go back"}])");
+  at("/Flag")->setActive(true);
+  frames(1);
+  EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "The gate is shut: go back");
+  EXPECT_EQ(markerAt(), glm::vec3(0, 0, 30));
+  at("/Flag")->setActive(false);
+  frames(1);
+  EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "Drive to the gate");
 }
 
 // A step done in play chimes, and the HUD says so for those who cannot hear it.

@@ -1,7 +1,7 @@
 // The claw crane's tunnel level ends in the set-up bay: standing there locks
 // the crane onto its jacks, and only a crane set up there completes the
 // mission. A crane that has touched one of the red props is never set up,
-// so the level cannot be finished any more.
+// so the level cannot be finished any more, and the step line says so.
 #include <glm/glm.hpp>
 
 #include "engine/physics/Rigidbody.h"
@@ -55,6 +55,9 @@ TEST_P(ClawCraneBayTest, OnlyACraneClearOfThePropsIsSetUpAndFinishes) {
     crane.getComponent<hs::Rigidbody>()->setVelocity({-4.0f, 0.0f, 0.0f});
     step(1.5);
     ASSERT_TRUE(claw->IsOnce) << "the prop was touched";
+    EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "A red prop was hit: pause and restart the level");
+  } else {
+    EXPECT_NE(textAt("/Canvas/HUD/StepText"), "A red prop was hit: pause and restart the level");
   }
 
   bay->setActive(true);
@@ -67,6 +70,9 @@ TEST_P(ClawCraneBayTest, OnlyACraneClearOfThePropsIsSetUpAndFinishes) {
   EXPECT_EQ(GamePlayScript::GameComplete, c.completes);
   auto* body = crane.getComponent<hs::Rigidbody>();
   EXPECT_EQ(body->isKinematic(), c.completes) << "set up on its jacks";
+  if (c.touchProp) {
+    EXPECT_EQ(textAt("/Canvas/HUD/StepText"), "A red prop was hit: pause and restart the level");
+  }
   if (c.completes) EXPECT_GT(crane.transform().position().y, restingY + 0.2f) << "raised onto the jacks";
   else EXPECT_NEAR(crane.transform().position().y, restingY, 0.05f) << "still on its wheels";
 }
