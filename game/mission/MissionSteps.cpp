@@ -27,14 +27,18 @@ void MissionSteps::frameMap() {
 
 namespace {
 constexpr float kBeaconClearance = 3.0f;  // metres from the beacon's axis, across the ground
+constexpr int kCameraLookEvery = 30;      // frames: finding the main camera walks the whole scene
+}  // namespace
 
-bool cameraBeside(const glm::vec3& at) {
-  hs::Camera* camera = hs::Camera::main();
-  if (!camera) return false;
-  glm::vec3 c = camera->transform().position();
+bool MissionSteps::cameraBeside(const glm::vec3& at) {
+  if (!camera_ || !camera_->isActiveAndEnabled() || ++framesSinceCameraLook_ >= kCameraLookEvery) {
+    camera_ = hs::Camera::main();
+    framesSinceCameraLook_ = 0;
+  }
+  if (!camera_) return false;
+  glm::vec3 c = camera_->transform().position();
   return glm::length(glm::vec2(c.x - at.x, c.z - at.z)) < kBeaconClearance;
 }
-}  // namespace
 
 void MissionSteps::update() {
   advance();

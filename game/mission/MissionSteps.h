@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/mission/SiteView.h"
@@ -36,6 +37,9 @@ private:
   void show();
   const hs::Json* warningNow() const;
   void hideMarker();
+  bool cameraBeside(const glm::vec3& at);
 
   SiteView view_;
+  hs::Ref<hs::Camera> camera_;  // the main camera, looked up now and then
+  int framesSinceCameraLook_ = 0;
 };
