@@ -54,12 +54,13 @@ int modeIndex(const std::string& mode) {
 }
 
 // The console lines that open a level as the grid would and, once its machine
-// stands in view, save its picture.
+// stands in view, save its picture. OK takes only a whole briefing, and the
+// longest types out in about ten seconds.
 std::string paintLines(const std::string& mode, int level, const std::string& file, glm::ivec2 size) {
   return "set ChoicemodeSelection.choiceModeName " + mode + "\nset ChoicemodeSelection.modenum " +
          std::to_string(modeIndex(mode)) + "\nset ChoicemodeSelection.ischoicemode false\n" + "setpref int " +
          PrefKeys::levelChoice(mode) + " " + std::to_string(level) +
-         "\nload GamePlay\nstep 5\nclick /Canvas/ObjectiveDialog/Panel/OkButton\nframes 90\npicture " + file + " " +
+         "\nload GamePlay\nstep 15\nclick /Canvas/ObjectiveDialog/Panel/OkButton\nframes 90\npicture " + file + " " +
          std::to_string(size.x) + " " + std::to_string(size.y) + "\n";
 }
 

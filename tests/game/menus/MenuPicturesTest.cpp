@@ -113,7 +113,6 @@ TEST_F(MenuPicturesTest, MissingAndDamagedPicturesArePaintedOnceAndThenReused) {
   for (int n = 3; n <= 10; ++n) ASSERT_TRUE(keep("FirstMode", n, hs::test::pngBytes(40, 22, {60, 60, 60, 255})));
   ASSERT_TRUE(keep("FirstMode", 5, "damaged"));
   ASSERT_TRUE(keep("SecondMode", 1, hs::test::pngBytes(40, 22, {10, 200, 30, 255})));
-  ASSERT_TRUE(keep("ThirdMode", 1, hs::test::pngBytes(40, 22, {90, 60, 200, 255})));
   MenuPictures::setPainter(HS_BINARY, {"--assets", hs::Assets::directory()});
   hs::SettingsStore::setInt("T_LevelsFirstMode", 10);
   openGrid();
@@ -129,7 +128,16 @@ TEST_F(MenuPicturesTest, MissingAndDamagedPicturesArePaintedOnceAndThenReused) {
     EXPECT_EQ(header->height, 224);
   }
   EXPECT_EQ(sprite(card(1)), MenuPictures::spriteOf("FirstMode", 1));
-  ASSERT_TRUE(framesUntil([] { return !MenuPictures::painting(); }, 30));
+  ASSERT_TRUE(framesUntil([] { return !MenuPictures::painting(); }, 90));
+  // The tunnel card's level has a long briefing and no daylight: a picture
+  // taken before its machine came out would be black.
+  auto tunnel = hs::DataFolder::read(file("ThirdMode", 1));
+  ASSERT_TRUE(tunnel);
+  auto pixels = hs::decodePng(*tunnel, {400, 224}, [](int) { return 3; });
+  ASSERT_TRUE(pixels);
+  double sum = 0.0;
+  for (std::uint8_t v : pixels->pixels) sum += v;
+  EXPECT_GT(sum / static_cast<double>(pixels->pixels.size()), 10.0) << "the tunnel's picture is lit";
 
   auto painted = fs::last_write_time(hs::DataFolder::path(file("FirstMode", 1)));
   load("LevelSelection");
