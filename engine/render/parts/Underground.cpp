@@ -38,6 +38,8 @@ glm::vec3 inward(glm::vec2 p, glm::vec2 q) {
 // Along z. Only the inside faces are built: seen from inside it is a closed
 // tube; a camera above it looks in through the crown, whose back faces are
 // not drawn. Ring joints ("ring" metres apart) stand "rib" metres proud.
+constexpr float kCrownFacing = 0.5f;  // a lining face looking this far down is part of the crown
+
 void tunnelLining(PartBuilder& b, glm::vec3 size, const PartParams& p) {
   glm::vec3 h = size * 0.5f;
   float spring = std::clamp(PartShapes::param(p, "spring", 0.4f), 0.0f, 0.95f);
@@ -62,6 +64,9 @@ void tunnelLining(PartBuilder& b, glm::vec3 size, const PartParams& p) {
       glm::vec3 a0(a.x, a.y, z - 0.06f), c0(c.x, c.y, z - 0.06f), a1(a.x, a.y, z + 0.06f), c1(c.x, c.y, z + 0.06f);
       glm::vec3 o(off.x, off.y, 0.0f);
       b.quad(b.vertex(a0 + o, n), b.vertex(c0 + o, n), b.vertex(c1 + o, n), b.vertex(a1 + o, n));
+      // Over the crown the joint's sides would face a camera above as arcs
+      // across the picture; its underside alone still shows the joint inside.
+      if (n.y < -kCrownFacing) continue;
       b.quad(b.vertex(a0, {0, 0, -1}), b.vertex(c0, {0, 0, -1}), b.vertex(c0 + o, {0, 0, -1}),
              b.vertex(a0 + o, {0, 0, -1}));
       b.quad(b.vertex(a1, {0, 0, 1}), b.vertex(c1, {0, 0, 1}), b.vertex(c1 + o, {0, 0, 1}),

@@ -68,9 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"sleeper", {2.6f, 0.12f, 0.25f}, 0.6f, 1.0f}, PartCase{"ballast", {3.6f, 0.3f, 20.0f}, 0.75f, 0.9f},
         PartCase{"pavedStrip", {4.0f, 0.08f, 0.5f}, 0.75f, 0.95f},
         PartCase{"formwork", {8.0f, 0.3f, 8.0f}, 0.25f, 0.4f}, PartCase{"rebarMesh", {7.0f, 0.05f, 7.0f}, 0.02f, 0.3f},
-        PartCase{"castWall", {3.0f, 2.0f, 0.3f}, 0.8f, 1.0f},
-        PartCase{"cableTray", {0.4f, 0.25f, 6.0f}, 0.05f, 0.6f}, PartCase{"stairs", {1.6f, 1.8f, 3.0f}, 0.45f, 0.75f},
-        PartCase{"portal", {14.0f, 9.0f, 1.0f}, 0.4f, 0.85f}),
+        PartCase{"castWall", {3.0f, 2.0f, 0.3f}, 0.8f, 1.0f}, PartCase{"cableTray", {0.4f, 0.25f, 6.0f}, 0.05f, 0.6f},
+        PartCase{"stairs", {1.6f, 1.8f, 3.0f}, 0.45f, 0.75f}, PartCase{"portal", {14.0f, 9.0f, 1.0f}, 0.4f, 0.85f}),
     [](const auto& info) { return std::string(info.param.shape); });
 
 TEST(PartShapes, AnUnknownShapeIsNotAPartAndBuildsABox) {
@@ -204,7 +203,7 @@ TEST(PartShapes, ATunnelLiningClosesRoundItsInsideAndOpensToACameraAbove) {
     EXPECT_GT(rayHit(m, size, middle, {std::cos(a), std::sin(a), 0.0f}), 0.0f) << "angle " << i;
   }
   glm::vec3 springCentre(0.0f, -3.5f + 0.4f * 7.0f, 0.0f);
-  int facingDown = 0;
+  int facingDown = 0, jointSidesOverCrown = 0, jointSidesOnWalls = 0;
   for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
     glm::vec3 p0 = m.vertices[m.indices[i]].position * size, p1 = m.vertices[m.indices[i + 1]].position * size,
               p2 = m.vertices[m.indices[i + 2]].position * size;
@@ -216,8 +215,14 @@ TEST(PartShapes, ATunnelLiningClosesRoundItsInsideAndOpensToACameraAbove) {
       EXPECT_GT(glm::dot(n, toMiddle), 0.0f);
     }
     if (n.y > 0.0f && c.y > springCentre.y + 0.5f) ++facingDown;  // up-facing triangles over the crown's haunches
+    // A joint's sides face along the tube: over the crown a camera above would see them as arcs.
+    bool alongTube = std::abs(n.z) > 0.5f * glm::length(n);
+    if (alongTube && c.y > 2.5f) ++jointSidesOverCrown;
+    if (alongTube && c.y < springCentre.y) ++jointSidesOnWalls;
   }
   EXPECT_EQ(facingDown, 0);
+  EXPECT_EQ(jointSidesOverCrown, 0);
+  EXPECT_GT(jointSidesOnWalls, 0) << "the joints still stand proud on the walls";
   // The ring joints are extra faces standing proud of the skin.
   MeshData plain = PartShapes::build("tunnelLining", size, {{"rib", 0.0f}});
   EXPECT_LT(plain.indices.size(), m.indices.size());
